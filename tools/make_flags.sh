@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Regenerate the default flag pictures in data/Pennox/ from the public-domain
+# SVG flags of the npm package region-flags 1.1.0.
+#
+# Usage:
+#   tools/make_flags.sh [PACKAGE_DIR]
+#
+# PACKAGE_DIR is an unpacked region-flags package (the folder holding svg/ and
+# COPYING). Without it the package is fetched with `npm pack` into a temporary
+# folder. Only this script needs npm; the BMPs are committed, so building and
+# running Vexlore never does.
+#
+# Needs: bash, rsvg-convert (librsvg2-bin), ImageMagick 6 (imagemagick),
+#        awk, and npm only when PACKAGE_DIR is not given.
+#
+# Each flag is rendered large with rsvg-convert, scaled down with a Lanczos
+# filter to the largest size that keeps the flag's own proportions inside
+# 175 x 103 px, flattened onto white, given a 1-px grey (#808080) border (so
+# white flags stand out) and written as a 24-bit uncompressed BMP, at most
+# 177 x 105 px in all.
+set -euo pipefail
+
+VERSION=1.1.0
+MAX_W=177          # outer size, border included
+MAX_H=105
+BORDER=1
+BORDER_COLOUR='#808080'
+OVERSAMPLE=8       # render this many times the final size before scaling down
+
+# ImageMagick's own convert, not some other program of that name on PATH.
+CONVERT=${CONVERT:-/usr/bin/convert}
+RSVG=${RSVG:-rsvg-convert}
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+out_dir=${OUT_DIR:-$here/../data/Pennox}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+if [[ $# -ge 1 ]]; then
+    pkg=$(cd "$1" && pwd)
+else
+    echo "fetching region-flags@$VERSION with npm pack" >&2
+    (cd "$tmp" && npm pack --silent "region-flags@$VERSION" >/dev/null \
+        && tar xzf "region-flags-$VERSION.tgz")
+    pkg=$tmp/package
+fi
+
+[[ -d $pkg/svg ]] || { echo "no svg/ folder in $pkg" >&2; exit 1; }
+command -v "$RSVG" >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
+[[ -x $CONVERT ]] || { echo "$CONVERT not found (apt-get install imagemagick)" >&2; exit 1; }
+
+mkdir -p "$out_dir"
+
+# Print "W H" for an SVG: its width/height attributes, or the viewBox size when
+# either is missing or given in percent.
+svg_size() {
+    local tag w h vb
+    tag=$(tr '\r\n\t' '   ' < "$1" | grep -o '<svg[^>]*>' | head -n 1)
+    w=$(grep -oE '[[:space:]]width="[^"]*"' <<<"$tag" | head -n 1 | sed -E 's/.*"([0-9.]+)[a-z]*".*/\1/') || true
+    h=$(grep -oE '[[:space:]]height="[^"]*"' <<<"$tag" | head -n 1 | sed -E 's/.*"([0-9.]+)[a-z]*".*/\1/') || true
+    if [[ ! $w =~ ^[0-9.]+$ || ! $h =~ ^[0-9.]+$ ]]; then
+        vb=$(grep -oE 'viewBox="[^"]*"' <<<"$tag" | head -n 1 | sed -E 's/viewBox="([^"]*)"/\1/' | tr ',' ' ') || true
+        [[ -n $vb ]] || { echo "cannot tell the size of $1" >&2; return 1; }
+        read -r _ _ w h <<<"$vb"
+    fi
+    echo "$w $h"
+}
+
+while IFS=: read -r code name; do
+    svg=$pkg/svg/CA-$code.svg
+    [[ -f $svg ]] || { echo "missing $svg" >&2; exit 1; }
+    read -r sw sh < <(svg_size "$svg")
+
+    # Largest size with the flag's proportions inside the box less the border.
+    read -r w h < <(awk -v sw="$sw" -v sh="$sh" \
+        -v bw=$((MAX_W - 2 * BORDER)) -v bh=$((MAX_H - 2 * BORDER)) 'BEGIN {
+            w = bw; h = bw * sh / sw
+            if (h > bh) { h = bh; w = bh * sw / sh }
+            w = int(w + 0.5); h = int(h + 0.5)
+            if (w > bw) w = bw
+            if (h > bh) h = bh
+            print w, h }')
+
+    "$RSVG" -w $((w * OVERSAMPLE)) -h $((h * OVERSAMPLE)) -o "$tmp/$code.png" "$svg"
+    "$CONVERT" "$tmp/$code.png" \
+        -background white -alpha remove -alpha off \
+        -colorspace RGB -filter Lanczos -resize "${w}x${h}!" -colorspace sRGB \
+        -bordercolor "$BORDER_COLOUR" -border "$BORDER" \
+        -type TrueColor -compress None "BMP3:$out_dir/$name.bmp"
+    printf '%-26s %s x %s\n' "$name" $((w + 2 * BORDER)) $((h + 2 * BORDER))
+done <<'EOF'
+AB:Alberta
+BC:British Columbia
+MB:Manitoba
+NB:New Brunswick
+NL:Newfoundland and Labrador
+NT:Northwest Territories
+NS:Nova Scotia
+NU:Nunavut
+ON:Ontario
+PE:Prince Edward Island
+QC:Quebec
+SK:Saskatchewan
+YT:Yukon
+EOF
