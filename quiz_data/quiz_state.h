@@ -1,0 +1,65 @@
+#pragma once
+
+#include "quiz_data/random_source.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vexlore {
+
+// The quiz state that the three exercise windows share: the names, two counters, two random
+// orders and the two picks of the matching exercise, with the operations that fill them.
+//
+// The slots are public on purpose: the windows read and write them directly, and a Start or Next
+// in one window changes what the others do next. An empty slot is 0 or "".
+class QuizState {
+public:
+    static constexpr int ListLength = 13;
+    static constexpr int NoPick = 5;
+
+    // Seeds `random` and gives RandomOrder and ChoiceOrder a real random order, so that no
+    // window ever works from an order that was never made. Everything else starts empty.
+    // `appFolder` is where the list file and the picture folder are found.
+    QuizState(std::filesystem::path appFolder, RandomSource& random);
+
+    std::array<std::string, 53> ProvinceNames{}; // 0..12: the names in list order
+    int AlphaCount = 0;
+    int RandomCount = 0;
+    std::array<int, 14> RandomOrder{}; // 0..12: an order of the list positions
+    std::array<int, 5> ChoiceOrder{};  // 0..3: an order of the four answer places
+    int PickedFlag = 0;
+    int PickedName = 0;
+
+    // Reads the first 13 items of the list file into ProvinceNames[0..12].
+    // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
+    // folder whatever its letter case. Throws QuizDataError naming the path when the file cannot
+    // be opened or holds fewer than 13 items (saying how many it found); ProvinceNames is then
+    // left as it was.
+    void ReadProvinceList(std::string_view fileName);
+
+    // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,
+    // the folder and the file found whatever their letter case. The name is used exactly as
+    // stored; "" gives <app folder>/Pennox/.bmp. Throws QuizDataError, without touching the
+    // disk, for a name that would lead outside the picture folder: one holding '/', '\' or NUL,
+    // or being "." or "..".
+    std::filesystem::path FlagPicturePath(std::string_view name) const;
+
+    // A new random order of the 13 list positions into RandomOrder[0..12]; does not seed.
+    void ShuffleProvinces();
+
+    // Seeds the generator, then a new random order of 0..3 into ChoiceOrder[0..3].
+    void ShuffleChoices();
+
+    // Seeds the generator from the clock.
+    void SeedFromClock();
+
+    const std::filesystem::path& AppFolder() const { return m_appFolder; }
+
+private:
+    std::filesystem::path m_appFolder;
+    RandomSource& m_random;
+};
+
+} // namespace vexlore

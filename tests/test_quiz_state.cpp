@@ -1,0 +1,428 @@
+#include "scripted_random.h"
+
+#include "quiz_data/clock_random.h"
+#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/quiz_state.h"
+#include "quiz_data/shuffle.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <span>
+#include <string>
+#include <vector>
+
+using vexlore::ClockRandom;
+using vexlore::InOrderScript;
+using vexlore::QuizDataError;
+using vexlore::QuizState;
+using vexlore::ScriptedRandom;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Utf8Path(const QByteArray& utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+fs::path FolderOf(const QTemporaryDir& dir)
+{
+    return Utf8Path(dir.path().toUtf8());
+}
+
+void WriteFile(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string NumberedNames(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "Name " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+template <std::size_t N>
+bool IsPermutationOfFirst(const std::array<int, N>& order, int n)
+{
+    std::vector<int> values(order.begin(), order.begin() + n);
+    std::sort(values.begin(), values.end());
+    std::vector<int> expected(static_cast<std::size_t>(n));
+    std::iota(expected.begin(), expected.end(), 0);
+    return values == expected;
+}
+
+// Exactly the draws that constructing a state takes: the list order, then the choice order.
+std::vector<float> ConstructionScript()
+{
+    std::vector<float> script = InOrderScript(QuizState::ListLength);
+    const std::vector<float> choices = InOrderScript(4);
+    script.insert(script.end(), choices.begin(), choices.end());
+    return script;
+}
+
+// A state on a scripted generator that holds no more values than construction takes.
+struct ScriptedState {
+    ScriptedRandom Random{ConstructionScript()};
+    QuizState State;
+
+    explicit ScriptedState(fs::path appFolder) : State(std::move(appFolder), Random) {}
+};
+
+} // namespace
+
+// The shared quiz state: reading the list, picture paths, the random orders and the generator.
+class TestQuizState : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsThirteenNames();
+    void findsListWhateverCase_data();
+    void findsListWhateverCase();
+    void missingListNamesPath();
+    void shortListSaysHowMany_data();
+    void shortListSaysHowMany();
+
+    void flagPicturePath_data();
+    void flagPicturePath();
+    void refusesNamesLeavingFolder_data();
+    void refusesNamesLeavingFolder();
+
+    void shuffleFollowsScript_data();
+    void shuffleFollowsScript();
+    void shufflesArePermutations();
+    void constructorSeedsAndShuffles();
+    void onlyChoiceShuffleSeeds();
+
+    void reseedingChangesSequence();
+    void generatorsMadeTogetherDiffer();
+    void valuesStayBelowOne();
+};
+
+void TestQuizState::readsThirteenNames()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(FolderOf(dir) / "Provinces.txt", NumberedNames(14));
+
+    ScriptedState fixture(FolderOf(dir));
+    QuizState& state = fixture.State;
+    for (std::size_t i = 0; i < state.ProvinceNames.size(); ++i)
+        state.ProvinceNames[i] = "kept " + std::to_string(i);
+
+    state.ReadProvinceList("/Provinces.txt");
+
+    for (int i = 0; i < QuizState::ListLength; ++i)
+        QCOMPARE(state.ProvinceNames[static_cast<std::size_t>(i)], "Name " + std::to_string(i));
+    for (std::size_t i = QuizState::ListLength; i < state.ProvinceNames.size(); ++i)
+        QCOMPARE(state.ProvinceNames[i], "kept " + std::to_string(i));
+}
+
+void TestQuizState::findsListWhateverCase_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("asked");
+
+    QTest::newRow("lower case on disk") << "provinces.txt" << "/Provinces.txt";
+    QTest::newRow("capital on disk") << "Provinces.txt" << "/provinces.txt";
+    QTest::newRow("upper case on disk") << "PROVINCES.TXT" << "/Provinces.txt";
+}
+
+void TestQuizState::findsListWhateverCase()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, asked);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(FolderOf(dir) / onDisk.toStdString(), NumberedNames(13));
+
+    ScriptedState fixture(FolderOf(dir));
+    fixture.State.ReadProvinceList(asked.toStdString());
+    QCOMPARE(fixture.State.ProvinceNames[0], std::string("Name 0"));
+    QCOMPARE(fixture.State.ProvinceNames[12], std::string("Name 12"));
+}
+
+void TestQuizState::missingListNamesPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedState fixture(FolderOf(dir));
+    fixture.State.ProvinceNames[0] = "before";
+
+    try {
+        fixture.State.ReadProvinceList("/Provinces.txt");
+        QFAIL("a missing list was read");
+    } catch (const QuizDataError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        const QString path = QString::fromStdString((FolderOf(dir) / "Provinces.txt").string());
+        QVERIFY2(message.contains("\"" + path + "\""), qPrintable(message));
+        QVERIFY2(message.contains("could not be opened: No such file or directory."), qPrintable(message));
+    }
+    QCOMPARE(fixture.State.ProvinceNames[0], std::string("before"));
+}
+
+void TestQuizState::shortListSaysHowMany_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("empty file") << 0 << "holds no names; it needs 13.";
+    QTest::newRow("one name") << 1 << "holds only 1 name; it needs 13.";
+    QTest::newRow("twelve names") << 12 << "holds only 12 names; it needs 13.";
+}
+
+void TestQuizState::shortListSaysHowMany()
+{
+    QFETCH(int, names);
+    QFETCH(QString, says);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path path = FolderOf(dir) / "provinces.txt";
+    WriteFile(path, NumberedNames(names));
+
+    ScriptedState fixture(FolderOf(dir));
+    QuizState& state = fixture.State;
+    for (std::size_t i = 0; i < state.ProvinceNames.size(); ++i)
+        state.ProvinceNames[i] = "before " + std::to_string(i);
+    const auto before = state.ProvinceNames;
+
+    try {
+        state.ReadProvinceList("/Provinces.txt");
+        QFAIL("a short list was accepted");
+    } catch (const QuizDataError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains("\"" + QString::fromStdString(path.string()) + "\""), qPrintable(message));
+        QVERIFY2(message.endsWith(says), qPrintable(message));
+    }
+    QVERIFY(state.ProvinceNames == before);
+}
+
+void TestQuizState::flagPicturePath_data()
+{
+    QTest::addColumn<QStringList>("filesOnDisk");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("nothing on disk") << QStringList{} << QByteArray("Alberta") << QByteArray("Pennox/Alberta.bmp");
+    QTest::newRow("exact names on disk") << QStringList{"Pennox/Alberta.bmp"} << QByteArray("Alberta")
+                                         << QByteArray("Pennox/Alberta.bmp");
+    QTest::newRow("other case on disk") << QStringList{"pennox/ALBERTA.BMP"} << QByteArray("Alberta")
+                                        << QByteArray("pennox/ALBERTA.BMP");
+    QTest::newRow("folder found, file missing") << QStringList{"PENNOX/Yukon.bmp"} << QByteArray("Alberta")
+                                                << QByteArray("PENNOX/Alberta.bmp");
+    QTest::newRow("exact name wins") << QStringList{"Pennox/Alberta.bmp", "Pennox/ALBERTA.BMP", "Pennox/alberta.bmp",
+                                                    "Pennox/Alberta.BMP", "Pennox/aLBERTA.bmp"}
+                                     << QByteArray("Alberta") << QByteArray("Pennox/Alberta.bmp");
+    QTest::newRow("empty name") << QStringList{} << QByteArray() << QByteArray("Pennox/.bmp");
+    QTest::newRow("dots inside a name") << QStringList{} << QByteArray("...") << QByteArray("Pennox/....bmp");
+    QTest::newRow("UTF-8 name") << QStringList{"Pennox/qu\u00e9bec.bmp"} << QByteArray("QU\xC3\xA9" "BEC")
+                                << QByteArray("Pennox/qu\xC3\xA9" "bec.bmp");
+    // Only ASCII letters are folded.
+    QTest::newRow("accented capital not folded") << QStringList{"Pennox/qu\u00e9bec.bmp"}
+                                                 << QByteArray("QU\xC3\x89" "BEC")
+                                                 << QByteArray("Pennox/QU\xC3\x89" "BEC.bmp");
+}
+
+void TestQuizState::flagPicturePath()
+{
+    QFETCH(QStringList, filesOnDisk);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path appFolder = FolderOf(dir);
+    for (const QString& file : filesOnDisk)
+        WriteFile(appFolder / Utf8Path(file.toUtf8()), "BM");
+
+    ScriptedState fixture(appFolder);
+    const fs::path actual = fixture.State.FlagPicturePath(name.toStdString());
+    const fs::path wanted = appFolder / Utf8Path(expected).make_preferred();
+    QVERIFY2(actual == wanted, qPrintable(QString::fromStdString(actual.string() + " is not " + wanted.string())));
+}
+
+void TestQuizState::refusesNamesLeavingFolder_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shownAs");
+
+    QTest::newRow("parent then name") << QByteArray("../x") << "../x";
+    QTest::newRow("slash") << QByteArray("a/b") << "a/b";
+    QTest::newRow("backslash") << QByteArray("a\\b") << "a\\b";
+    QTest::newRow("dot") << QByteArray(".") << ".";
+    QTest::newRow("dot dot") << QByteArray("..") << "..";
+    QTest::newRow("NUL") << QByteArray("a\0b", 3) << "a\\0b";
+}
+
+void TestQuizState::refusesNamesLeavingFolder()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shownAs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path appFolder = FolderOf(dir);
+    ScriptedState fixture(appFolder);
+
+    try {
+        static_cast<void>(fixture.State.FlagPicturePath(name.toStdString()));
+        QFAIL("a name leading outside the picture folder was accepted");
+    } catch (const QuizDataError& error) {
+        const std::string message = error.what();
+        QVERIFY(message.find('\0') == std::string::npos);
+        const QString text = QString::fromStdString(message);
+        QVERIFY2(text.contains("\"" + shownAs + "\""), qPrintable(text));
+        QVERIFY2(text.contains("\"" + QString::fromStdString((appFolder / "Pennox").string()) + "\""),
+                 qPrintable(text));
+    }
+    QVERIFY(fs::is_empty(appFolder));
+}
+
+void TestQuizState::shuffleFollowsScript_data()
+{
+    QTest::addColumn<QList<float>>("script");
+    QTest::addColumn<QList<int>>("expected");
+
+    const float justBelowOne = std::nextafter(1.0f, 0.0f);
+    QTest::newRow("one slot") << QList<float>{0.7f} << QList<int>{0};
+    QTest::newRow("repeats dropped") << QList<float>{0.5f, 0.5f, 0.0f, 0.9f, 0.5f, 0.3f} << QList<int>{2, 0, 3, 1};
+    QTest::newRow("first draw 0") << QList<float>{0.0f, 0.0f, 0.99f, 0.3f, 0.6f} << QList<int>{0, 3, 1, 2};
+    QTest::newRow("1 out of range counts as the last") << QList<float>{1.0f, 0.0f, 1.0f, 0.4f}
+                                                       << QList<int>{2, 0, 1};
+    QTest::newRow("just below 1, two slots") << QList<float>{justBelowOne, justBelowOne, 0.0f} << QList<int>{1, 0};
+    QList<float> thirteen{justBelowOne, justBelowOne};
+    QList<int> thirteenExpected{12};
+    for (int i = 0; i < 12; ++i) {
+        thirteen.append((static_cast<float>(i) + 0.5f) / 13.0f);
+        thirteenExpected.append(i);
+    }
+    QTest::newRow("just below 1, thirteen slots") << thirteen << thirteenExpected;
+}
+
+void TestQuizState::shuffleFollowsScript()
+{
+    QFETCH(QList<float>, script);
+    QFETCH(QList<int>, expected);
+
+    ScriptedRandom random({script.begin(), script.end()});
+    std::array<int, 16> order{};
+    order.fill(77);
+    const auto n = static_cast<std::size_t>(expected.size());
+    vexlore::Shuffle(random, std::span(order).first(n));
+
+    QCOMPARE(QList<int>(order.begin(), order.begin() + expected.size()), expected);
+    QCOMPARE(random.Draws(), static_cast<std::size_t>(script.size()));
+    QCOMPARE(random.Seedings(), 0);
+    QVERIFY(std::all_of(order.begin() + expected.size(), order.end(), [](int slot) { return slot == 77; }));
+}
+
+void TestQuizState::shufflesArePermutations()
+{
+    ClockRandom random;
+    QuizState state("unused", random);
+    for (int run = 0; run < 2000; ++run) {
+        state.ShuffleProvinces();
+        state.ShuffleChoices();
+        QVERIFY(IsPermutationOfFirst(state.RandomOrder, QuizState::ListLength));
+        QCOMPARE(state.RandomOrder[13], 0);
+        QVERIFY(IsPermutationOfFirst(state.ChoiceOrder, 4));
+        QCOMPARE(state.ChoiceOrder[4], 0);
+    }
+}
+
+void TestQuizState::constructorSeedsAndShuffles()
+{
+    ScriptedState fixture("app");
+    const QuizState& state = fixture.State;
+
+    QCOMPARE(fixture.Random.Events(), "S" + std::string(13, 'D') + "S" + std::string(4, 'D'));
+    const std::array<int, 14> randomOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0};
+    QVERIFY(state.RandomOrder == randomOrder);
+    const std::array<int, 5> choiceOrder{0, 1, 2, 3, 0};
+    QVERIFY(state.ChoiceOrder == choiceOrder);
+
+    QCOMPARE(state.AlphaCount, 0);
+    QCOMPARE(state.RandomCount, 0);
+    QCOMPARE(state.PickedFlag, 0);
+    QCOMPARE(state.PickedName, 0);
+    QVERIFY(std::all_of(state.ProvinceNames.begin(), state.ProvinceNames.end(),
+                        [](const std::string& name) { return name.empty(); }));
+    QVERIFY(state.AppFolder() == fs::path("app"));
+}
+
+void TestQuizState::onlyChoiceShuffleSeeds()
+{
+    std::vector<float> script = ConstructionScript();
+    const std::vector<float> more = ConstructionScript();
+    script.insert(script.end(), more.begin(), more.end());
+    ScriptedRandom random(script);
+    QuizState state("app", random);
+    const std::string afterConstruction = random.Events();
+
+    state.ShuffleProvinces();
+    QCOMPARE(random.Events(), afterConstruction + std::string(13, 'D'));
+    state.ShuffleChoices();
+    QCOMPARE(random.Events(), afterConstruction + std::string(13, 'D') + "S" + std::string(4, 'D'));
+}
+
+void TestQuizState::reseedingChangesSequence()
+{
+    ClockRandom random;
+    std::array<float, 8> first{};
+    std::array<float, 8> second{};
+    random.SeedFromClock();
+    for (float& value : first)
+        value = random.Next();
+    random.SeedFromClock();
+    for (float& value : second)
+        value = random.Next();
+    QVERIFY(first != second);
+}
+
+void TestQuizState::generatorsMadeTogetherDiffer()
+{
+    ClockRandom a;
+    ClockRandom b;
+    std::array<float, 8> fromA{};
+    std::array<float, 8> fromB{};
+    for (std::size_t i = 0; i < fromA.size(); ++i) {
+        fromA[i] = a.Next();
+        fromB[i] = b.Next();
+    }
+    QVERIFY(fromA != fromB);
+}
+
+void TestQuizState::valuesStayBelowOne()
+{
+    ClockRandom random;
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int i = 0; i < 100000; ++i) {
+        const float value = random.Next();
+        QVERIFY2(value >= 0.0f && value < 1.0f, qPrintable(QString::number(double(value), 'g', 9)));
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    // A spread over the whole range, not a stuck or narrowed generator.
+    QVERIFY(lowest < 0.001f);
+    QVERIFY(highest > 0.999f);
+}
+
+QTEST_APPLESS_MAIN(TestQuizState)
+#include "test_quiz_state.moc"
