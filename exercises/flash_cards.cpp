@@ -1,0 +1,87 @@
+#include "exercises/flash_cards.h"
+
+#include "exercises/flag_picture.h"
+#include "platform/handler_connection.h"
+#include "platform/window_unload.h"
+#include "quiz_data/quiz_state.h"
+#include "ui_flash_cards.h"
+
+namespace vexlore {
+
+namespace {
+
+// The last list position; a counter at or past it has shown the whole run.
+constexpr int LastPosition = QuizState::ListLength - 1;
+
+} // namespace
+
+Form2::Form2(QuizState& quiz, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_platform(platform)
+{
+    m_ui->setupUi(this);
+    addAction(m_ui->xForm2);
+
+    ConnectHandler(m_platform, m_ui->Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    ConnectHandler(m_platform, m_ui->Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    ConnectHandler(m_platform, m_ui->Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    ConnectHandler(m_platform, m_ui->xForm2, &QAction::triggered, this, &Form2::xForm2_Click);
+}
+
+Form2::~Form2() = default;
+
+void Form2::Form_Load()
+{
+    m_quiz.SeedFromClock();
+    m_quiz.ReadProvinceList("/Provinces.txt");
+    ClearPicture(*m_ui->Image2);
+}
+
+void Form2::Command1_Click()
+{
+    m_quiz.ShuffleProvinces();
+    m_ui->Label1->setText(QString());
+    m_quiz.AlphaCount = -1;
+    m_quiz.RandomCount = -1;
+    ClearPicture(*m_ui->Image2);
+    m_platform.messages.Show(QStringLiteral("Click on NEXT to Continue"));
+}
+
+void Form2::Command2_Click()
+{
+    // "12 or more" rather than "12": another window may have moved a counter past the list.
+    if (m_quiz.RandomCount >= LastPosition) {
+        m_platform.messages.Show(QStringLiteral("Press Start To Continue"));
+        return;
+    }
+    if (m_quiz.AlphaCount >= LastPosition) {
+        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        return;
+    }
+
+    m_ui->Label1->setVisible(m_ui->Option1->isChecked());
+
+    int position = 0;
+    if (m_ui->Option3->isChecked()) {
+        ++m_quiz.AlphaCount;
+        position = m_quiz.AlphaCount;
+    } else {
+        ++m_quiz.RandomCount;
+        position = m_quiz.RandomOrder.at(m_quiz.RandomCount);
+    }
+
+    const std::string& name = m_quiz.ProvinceNames.at(position);
+    LoadPicture(*m_ui->Image2, m_quiz.FlagPicturePath(name));
+    m_ui->Label1->setText(QString::fromStdString(name));
+}
+
+void Form2::Command3_Click()
+{
+    m_ui->Label1->setVisible(true);
+}
+
+void Form2::xForm2_Click()
+{
+    UnloadWindow(*this);
+}
+
+} // namespace vexlore

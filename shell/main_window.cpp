@@ -1,0 +1,213 @@
+#include "shell/main_window.h"
+
+#include "exercises/flash_cards.h"
+#include "platform/handler_connection.h"
+#include "resources/resources.h"
+#include "shell/welcome_window.h"
+#include "ui_main_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace vexlore {
+
+namespace {
+
+const QString FrameCaption = QStringLiteral("MDIForm1");
+
+// A window opens with the focus on the first control of its tab order.
+void FocusFirstControl(QWidget& form)
+{
+    for (QWidget* control = form.nextInFocusChain(); control && control != &form;
+         control = control->nextInFocusChain()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && form.isAncestorOf(control)
+            && control->isVisibleTo(&form) && control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+std::size_t SlotOf(MDIForm1::Child child)
+{
+    return static_cast<std::size_t>(child);
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSource& random,
+                   QWidget* parent)
+    : QMainWindow(parent),
+      m_ui(std::make_unique<Ui::MDIForm1>()),
+      m_platform(platform),
+      m_quiz(std::move(appFolder), random)
+{
+    m_ui->setupUi(this);
+    setWindowIcon(ProgramIcon());
+    // The frame's actions belong to the frame, not to the menu bar, so that swapping the menu
+    // bar's contents for a child's menu never deletes them.
+    m_commands = m_ui->menuBar->actions();
+
+    ConnectHandler(m_platform, m_ui->mnuHelp1, &QAction::triggered, this, &MDIForm1::mnuHelp1_Click);
+    ConnectHandler(m_platform, m_ui->mnuField1, &QAction::triggered, this, &MDIForm1::mnuField1_Click);
+    ConnectHandler(m_platform, m_ui->mnufield2, &QAction::triggered, this, &MDIForm1::mnufield2_Click);
+    ConnectHandler(m_platform, m_ui->xself, &QAction::triggered, this, &MDIForm1::xself_Click);
+    ConnectHandler(m_platform, m_ui->mnuAbout, &QAction::triggered, this, &MDIForm1::mnuAbout_Click);
+    ConnectHandler(m_platform, m_ui->mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
+
+    connect(m_ui->workspace, &QMdiArea::subWindowActivated, this, &MDIForm1::QueueChromeUpdate);
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The children go first, while the quiz state they refer to still exists, and without
+    // their last activation reaching a half-destroyed frame.
+    disconnect(m_ui->workspace, nullptr, this, nullptr);
+    for (QMdiSubWindow* subWindow : m_ui->workspace->subWindowList())
+        delete subWindow;
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vexlore"));
+    OpenWindow(Child::Welcome);
+}
+
+void MDIForm1::mnuHelp1_Click()
+{
+    OpenWindow(Child::Help);
+}
+
+void MDIForm1::mnuField1_Click()
+{
+    OpenWindow(Child::Learn1);
+}
+
+void MDIForm1::mnufield2_Click()
+{
+    OpenWindow(Child::Learn2);
+}
+
+void MDIForm1::xself_Click()
+{
+    OpenWindow(Child::SelfTest);
+}
+
+void MDIForm1::mnuAbout_Click()
+{
+    OpenWindow(Child::About);
+}
+
+void MDIForm1::mnuExit_Click()
+{
+    close();
+}
+
+void MDIForm1::OpenWindow(Child child)
+{
+    QPointer<QMdiSubWindow>& slot = m_children[SlotOf(child)];
+    if (slot)
+        return;
+
+    switch (child) {
+    case Child::Welcome:
+        slot = AddChild(std::make_unique<frmWelcome>(), Frame::NoControlBox, State::Maximised);
+        break;
+    case Child::Learn1: {
+        auto form = std::make_unique<Form2>(m_quiz, m_platform);
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
+        break;
+    }
+    case Child::Help:
+    case Child::Learn2:
+    case Child::SelfTest:
+    case Child::About:
+        // Not part of the program yet.
+        break;
+    }
+}
+
+void MDIForm1::CloseWindow(Child child)
+{
+    if (QMdiSubWindow* subWindow = m_children[SlotOf(child)])
+        subWindow->close();
+}
+
+QMdiSubWindow* MDIForm1::Window(Child child) const
+{
+    return m_children[SlotOf(child)];
+}
+
+bool MDIForm1::event(QEvent* event)
+{
+    // QMdiArea composes "Frame - [Child]" into the title on its own, and not always right;
+    // whatever it writes, the frame writes its own title after it.
+    if (event->type() == QEvent::WindowTitleChange)
+        QueueChromeUpdate();
+    return QMainWindow::event(event);
+}
+
+QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, State state)
+{
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (frame == Frame::NoControlBox)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+    const QSize restoredClientSize = form->size();
+    auto* subWindow = new QMdiSubWindow(nullptr, flags);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWidget(form.release());
+    subWindow->setWindowIcon(windowIcon());
+    m_ui->workspace->addSubWindow(subWindow);
+    // A sub-window that never had a normal size would restore to a sliver.
+    subWindow->resize(restoredClientSize + (subWindow->size() - subWindow->contentsRect().size()));
+    connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
+
+    if (state == State::Maximised)
+        subWindow->showMaximized();
+    else
+        subWindow->show();
+    m_ui->workspace->setActiveSubWindow(subWindow);
+    FocusFirstControl(*subWindow->widget());
+    QueueChromeUpdate();
+    return subWindow;
+}
+
+void MDIForm1::QueueChromeUpdate()
+{
+    // Queued, so that it runs after QMdiArea has finished its own updates for the same event.
+    if (m_chromeUpdateQueued)
+        return;
+    m_chromeUpdateQueued = true;
+    QMetaObject::invokeMethod(this, &MDIForm1::UpdateChrome, Qt::QueuedConnection);
+}
+
+void MDIForm1::UpdateChrome()
+{
+    m_chromeUpdateQueued = false;
+    // The current sub-window stays current while a message box has the focus, so the menu and
+    // the title do not flicker when the application loses activation.
+    QMdiSubWindow* current = m_ui->workspace->currentSubWindow();
+    QWidget* form = current ? current->widget() : nullptr;
+
+    const QList<QAction*> wanted = form && !form->actions().isEmpty() ? form->actions() : m_commands;
+    if (m_ui->menuBar->actions() != wanted) {
+        for (QAction* action : m_ui->menuBar->actions())
+            m_ui->menuBar->removeAction(action);
+        m_ui->menuBar->addActions(wanted);
+    }
+
+    QString title = FrameCaption;
+    if (current && current->isMaximized())
+        title += QStringLiteral(" - [%1]").arg(current->windowTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+} // namespace vexlore

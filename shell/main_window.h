@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "quiz_data/quiz_state.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QAction;
+class QMdiSubWindow;
+
+namespace Ui {
+class MDIForm1;
+}
+
+namespace vexlore {
+
+class RandomSource;
+
+// The frame of the program: a multiple-document main window whose menu opens every other
+// window as a child inside it, and which owns the quiz state the exercise windows share.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The child windows, at most one of each open at a time.
+    enum class Child { Welcome, Help, Learn1, Learn2, SelfTest, About };
+
+    // `appFolder` is where the exercise windows find the list file and the pictures.
+    MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSource& random,
+             QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // Sets the application title and opens the welcome window; run once, before showing.
+    void MDIForm_Load();
+
+    void mnuHelp1_Click();
+    void mnuField1_Click();
+    void mnufield2_Click();
+    void xself_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
+
+    // Opens (loads) a child window. Opening one that is open does nothing: it is neither loaded
+    // again nor brought forward. A failing load propagates and leaves the window closed.
+    void OpenWindow(Child child);
+
+    // Closes (unloads) a child window; nothing happens when it is not open.
+    void CloseWindow(Child child);
+
+    // The sub-window showing `child`, or nullptr when it is not open.
+    QMdiSubWindow* Window(Child child) const;
+
+    QuizState& Quiz() { return m_quiz; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    enum class Frame { Sizable, NoControlBox };
+    enum class State { Normal, Maximised };
+
+    QMdiSubWindow* AddChild(std::unique_ptr<QWidget> form, Frame frame, State state);
+    void QueueChromeUpdate();
+    void UpdateChrome();
+
+    std::unique_ptr<Ui::MDIForm1> m_ui;
+    Platform& m_platform;
+    QuizState m_quiz;
+    std::array<QPointer<QMdiSubWindow>, 6> m_children;
+    QList<QAction*> m_commands;
+    bool m_chromeUpdateQueued = false;
+};
+
+} // namespace vexlore

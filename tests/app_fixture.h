@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+// A throw-away application folder holding a copy of the program's default list and pictures,
+// for tests that change or remove them.
+class AppFixture {
+public:
+    AppFixture()
+    {
+        const QString data = qEnvironmentVariable("VEXLORE_TEST_DATA");
+        if (data.isEmpty())
+            qFatal("VEXLORE_TEST_DATA is not set; run the tests through ctest");
+        QDir().mkpath(m_dir.filePath(QStringLiteral("Pennox")));
+        QFile::copy(data + QStringLiteral("/Provinces.txt"), FilePath(QStringLiteral("Provinces.txt")));
+        const QDir pictures(data + QStringLiteral("/Pennox"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(name), FilePath(QStringLiteral("Pennox/") + name));
+    }
+
+    std::filesystem::path Folder() const { return std::filesystem::path(m_dir.path().toStdString()); }
+    QString FilePath(const QString& relative) const { return m_dir.filePath(relative); }
+
+    void WriteList(const QByteArray& content) const
+    {
+        QFile file(FilePath(QStringLiteral("Provinces.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

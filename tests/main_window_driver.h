@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fake_platform.h"
+
+#include "quiz_data/clock_random.h"
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+// The program's main window with recording fakes, started as the program starts it.
+struct MainWindowDriver {
+    explicit MainWindowDriver(const std::filesystem::path& appFolder)
+        : window(std::make_unique<vexlore::MDIForm1>(fake.platform, appFolder, random))
+    {
+        window->MDIForm_Load();
+        window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Settle();
+    }
+
+    // Lets queued work (title and menu updates, deferred deletes) run.
+    static void Settle() { QTest::qWait(20); }
+
+    void Trigger(const char* actionName)
+    {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(actionName));
+        QVERIFY2(action, actionName);
+        action->trigger();
+        Settle();
+    }
+
+    QStringList MenuCaptions() const
+    {
+        QStringList captions;
+        for (const QAction* action : window->menuBar()->actions())
+            captions << action->text();
+        return captions;
+    }
+
+    QMdiSubWindow* Current() const { return window->findChild<QMdiArea*>()->currentSubWindow(); }
+
+    FakePlatform fake;
+    vexlore::ClockRandom random;
+    std::unique_ptr<vexlore::MDIForm1> window;
+};

@@ -1,0 +1,315 @@
+#include "app_fixture.h"
+#include "main_window_driver.h"
+
+#include "exercises/flash_cards.h"
+#include "platform/failure_report.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+
+using vexlore::MDIForm1;
+
+namespace {
+
+const QStringList Names{"Alberta", "British Columbia", "Manitoba", "New Brunswick",
+                        "Newfoundland and Labrador", "Northwest Territories", "Nova Scotia",
+                        "Nunavut", "Ontario", "Prince Edward Island", "Quebec", "Saskatchewan", "Yukon"};
+
+const QString AlphabeticGuard = QStringLiteral("Press Start to Continue");
+const QString RandomGuard = QStringLiteral("Press Start To Continue");
+
+// Learn 1 opened from the main menu of a program started on a copy of the default data.
+class Learn1 {
+public:
+    Learn1() : main(app.Folder()) { Open(); }
+
+    void Open()
+    {
+        main.Trigger("mnuField1");
+        form = main.window->findChild<vexlore::Form2*>();
+        QVERIFY(form);
+    }
+
+    template <typename T>
+    T* Control(const char* name) const
+    {
+        auto* control = form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    void Click(const char* button) { Control<QPushButton>(button)->click(); }
+    void Start() { Click("Command1"); }
+    void Next() { Click("Command2"); }
+    void Select(const char* option) { Control<QRadioButton>(option)->click(); }
+
+    QString Name() const { return Control<QLabel>("Label1")->text(); }
+    bool NameVisible() const { return Control<QLabel>("Label1")->isVisible(); }
+    bool HasPicture() const { return !Control<QLabel>("Image2")->pixmap().isNull(); }
+    vexlore::QuizState& Quiz() { return main.window->Quiz(); }
+    QStringList& Shown() { return main.fake.messages.shown; }
+
+    AppFixture app;
+    MainWindowDriver main;
+    vexlore::Form2* form = nullptr;
+};
+
+} // namespace
+
+// Learn 1, the flash cards.
+class TestFlashCards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensCleared()
+    {
+        Learn1 learn1;
+        QVERIFY(learn1.Control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(learn1.Control<QRadioButton>("Option3")->isChecked());
+        QVERIFY(!learn1.HasPicture());
+        QCOMPARE(learn1.Name(), QString());
+        QCOMPARE(learn1.form->focusWidget(), learn1.Control<QPushButton>("Command1"));
+
+        QStringList tabOrder;
+        QWidget* w = learn1.form->focusWidget();
+        for (int step = 0; step < 100 && tabOrder.size() < 7; ++step, w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && learn1.form->isAncestorOf(w))
+                tabOrder << w->objectName();
+        }
+        QCOMPARE(tabOrder, (QStringList{"Command1", "Command2", "Option1", "Option2", "Command3", "Option3", "Option4"}));
+        QCOMPARE(QString::fromStdString(learn1.Quiz().ProvinceNames[12]), Names[12]);
+    }
+
+    void startClearsThenTells()
+    {
+        Learn1 learn1;
+        learn1.Start();
+        learn1.Shown().clear();
+        learn1.Next();
+        learn1.Next();
+        const auto orderBefore = learn1.Quiz().RandomOrder;
+
+        std::optional<bool> clearedWhenTold;
+        learn1.main.fake.messages.onShow = [&](const QString&) {
+            clearedWhenTold = !learn1.HasPicture() && learn1.Name().isEmpty();
+        };
+        learn1.Start();
+
+        QCOMPARE(learn1.Shown(), QStringList{"Click on NEXT to Continue"});
+        QCOMPARE(clearedWhenTold, std::optional<bool>(true));
+        QCOMPARE(learn1.Quiz().AlphaCount, -1);
+        QCOMPARE(learn1.Quiz().RandomCount, -1);
+        QVERIFY(learn1.Quiz().RandomOrder != orderBefore); // a new order; equal by chance once in 6e9
+    }
+
+    void fullRun_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<QString>("guard");
+        QTest::newRow("alphabetic") << false << AlphabeticGuard;
+        QTest::newRow("random") << true << RandomGuard;
+    }
+
+    // A run shows each of the thirteen flags once, in the mode's order, then only the guard.
+    void fullRun()
+    {
+        QFETCH(bool, random);
+        QFETCH(QString, guard);
+        Learn1 learn1;
+        if (random)
+            learn1.Select("Option4");
+        learn1.Start();
+
+        QStringList seen;
+        for (int k = 0; k < 13; ++k) {
+            learn1.Next();
+            const int position = random ? learn1.Quiz().RandomOrder[k] : k;
+            QCOMPARE(learn1.Name(), Names[position]);
+            QVERIFY(learn1.HasPicture());
+            seen << learn1.Name();
+        }
+        seen.sort();
+        QCOMPARE(seen, Names);
+
+        const QPixmap lastPicture = learn1.Control<QLabel>("Image2")->pixmap();
+        const QString lastName = learn1.Name();
+        const int alpha = learn1.Quiz().AlphaCount;
+        const int rand = learn1.Quiz().RandomCount;
+        learn1.Shown().clear();
+        learn1.Next();
+        learn1.Next();
+        QCOMPARE(learn1.Shown(), (QStringList{guard, guard}));
+        QCOMPARE(learn1.Name(), lastName);
+        QCOMPARE(learn1.Control<QLabel>("Image2")->pixmap().cacheKey(), lastPicture.cacheKey());
+        QCOMPARE(learn1.Quiz().AlphaCount, alpha);
+        QCOMPARE(learn1.Quiz().RandomCount, rand);
+    }
+
+    void guardFollowsTheFinishedCounterNotTheMode_data()
+    {
+        QTest::addColumn<bool>("runRandom");
+        QTest::addColumn<QString>("guard");
+        QTest::newRow("alphabetic run, random selected") << false << AlphabeticGuard;
+        QTest::newRow("random run, alphabetic selected") << true << RandomGuard;
+    }
+
+    void guardFollowsTheFinishedCounterNotTheMode()
+    {
+        QFETCH(bool, runRandom);
+        QFETCH(QString, guard);
+        Learn1 learn1;
+        learn1.Select(runRandom ? "Option4" : "Option3");
+        learn1.Start();
+        for (int k = 0; k < 13; ++k)
+            learn1.Next();
+        learn1.Select(runRandom ? "Option3" : "Option4");
+        learn1.Shown().clear();
+        learn1.Next();
+        QCOMPARE(learn1.Shown(), QStringList{guard});
+    }
+
+    void countersMovedPastTheListByAnotherWindow_data()
+    {
+        QTest::addColumn<int>("alphaCount");
+        QTest::addColumn<int>("randomCount");
+        QTest::addColumn<QString>("guard");
+        QTest::newRow("alphabetic past the end") << 16 << -1 << AlphabeticGuard;
+        QTest::newRow("random past the end") << -1 << 13 << RandomGuard;
+    }
+
+    void countersMovedPastTheListByAnotherWindow()
+    {
+        QFETCH(int, alphaCount);
+        QFETCH(int, randomCount);
+        QFETCH(QString, guard);
+        Learn1 learn1;
+        learn1.Quiz().AlphaCount = alphaCount;
+        learn1.Quiz().RandomCount = randomCount;
+        learn1.Next();
+        QCOMPARE(learn1.Shown(), QStringList{guard});
+        QVERIFY(!learn1.HasPicture());
+        QVERIFY(learn1.main.fake.messages.failures.isEmpty());
+    }
+
+    void nextBeforeAnyStartBeginsAtTheSecondName()
+    {
+        Learn1 learn1;
+        QStringList seen;
+        for (int k = 0; k < 13; ++k) {
+            learn1.Next();
+            if (learn1.Shown().isEmpty())
+                seen << learn1.Name();
+        }
+        QCOMPARE(seen, Names.mid(1));
+        QCOMPARE(learn1.Shown(), QStringList{AlphabeticGuard});
+    }
+
+    void modesKeepTheirOwnCounters()
+    {
+        Learn1 learn1;
+        learn1.Start();
+        learn1.Next();
+        learn1.Next();
+        learn1.Next();
+        learn1.Select("Option4");
+        learn1.Next();
+        QCOMPARE(learn1.Name(), Names[learn1.Quiz().RandomOrder[0]]);
+        learn1.Next();
+        QCOMPARE(learn1.Name(), Names[learn1.Quiz().RandomOrder[1]]);
+        learn1.Select("Option3");
+        learn1.Next();
+        QCOMPARE(learn1.Name(), Names[3]);
+    }
+
+    void hiddenNameIsSetAndShownOnRequest()
+    {
+        Learn1 learn1;
+        learn1.Start();
+        learn1.Select("Option2");
+        learn1.Next();
+        QVERIFY(!learn1.NameVisible());
+        QCOMPARE(learn1.Name(), Names[0]);
+
+        learn1.Click("Command3");
+        QVERIFY(learn1.NameVisible());
+        QVERIFY(learn1.Control<QRadioButton>("Option2")->isChecked());
+
+        learn1.Next();
+        QVERIFY(!learn1.NameVisible());
+        learn1.Select("Option1");
+        learn1.Next();
+        QVERIFY(learn1.NameVisible());
+        QCOMPARE(learn1.Name(), Names[2]);
+    }
+
+    void pictureShowsAtItsOwnSizeFromTheCorner()
+    {
+        Learn1 learn1;
+        auto* image = learn1.Control<QLabel>("Image2");
+        const QPoint corner = image->pos();
+        learn1.Start();
+        learn1.Next();
+        QCOMPARE(image->size(), image->pixmap().size());
+        QCOMPARE(image->pos(), corner);
+        QCOMPARE(image->pixmap().size(), QImage(learn1.app.FilePath("Pennox/Alberta.bmp")).size());
+    }
+
+    void reopeningKeepsTheRun()
+    {
+        Learn1 learn1;
+        learn1.Select("Option2");
+        learn1.Select("Option4");
+        learn1.Start();
+        learn1.Next();
+        learn1.Next();
+        const auto order = learn1.Quiz().RandomOrder;
+
+        learn1.main.Trigger("xForm2");
+        learn1.Open();
+
+        QVERIFY(learn1.Control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(learn1.Control<QRadioButton>("Option3")->isChecked());
+        QVERIFY(!learn1.HasPicture());
+        QCOMPARE(learn1.Name(), QString());
+        QCOMPARE(learn1.Quiz().RandomCount, 1);
+        QCOMPARE(learn1.Quiz().RandomOrder, order);
+        learn1.Select("Option4");
+        learn1.Next();
+        QCOMPARE(learn1.Name(), Names[order[2]]);
+    }
+
+    void missingPictureIsReportedAndEndsTheProgram()
+    {
+        Learn1 learn1;
+        QVERIFY(QFile::remove(learn1.app.FilePath("Pennox/British Columbia.bmp")));
+        learn1.Start();
+        learn1.Next();
+        learn1.Next();
+
+        const QStringList& failures = learn1.main.fake.messages.failures;
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].contains(learn1.app.FilePath("Pennox/British Columbia.bmp")), qPrintable(failures[0]));
+        QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
+    }
+
+    void shortListIsReportedAndEndsTheProgram()
+    {
+        AppFixture app;
+        app.WriteList("Alberta\nManitoba\n");
+        MainWindowDriver main(app.Folder());
+        main.Trigger("mnuField1");
+
+        QCOMPARE(main.fake.messages.failures.size(), 1);
+        const QString& failure = main.fake.messages.failures[0];
+        QVERIFY2(failure.contains(app.FilePath("Provinces.txt")) && failure.contains("2"), qPrintable(failure));
+        QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
+    }
+};
+
+QTEST_MAIN(TestFlashCards)
+#include "test_flash_cards.moc"
