@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs, on Debian or Ubuntu, the packages that building Vexlore needs, and with --test also
+# those its tests need. Installs only what is missing, so a second run costs a fraction of a second.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(xvfb xauth xdotool python3 python3-xlib)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
