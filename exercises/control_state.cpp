@@ -1,0 +1,33 @@
+#include "exercises/control_state.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+#include <QWidget>
+
+namespace vexlore {
+
+namespace {
+
+constexpr char TagProperty[] = "vexloreTag";
+
+} // namespace
+
+void ClearSelection(QAbstractButton& button)
+{
+    const bool exclusive = button.autoExclusive();
+    button.setAutoExclusive(false);
+    button.setChecked(false);
+    button.setAutoExclusive(exclusive);
+}
+
+QString Tag(const QWidget& control)
+{
+    return control.property(TagProperty).toString();
+}
+
+void SetTag(QWidget& control, const QString& text)
+{
+    control.setProperty(TagProperty, text);
+}
+
+} // namespace vexlore
