@@ -1,0 +1,221 @@
+#include "exercises/matching.h"
+
+#include "exercises/control_state.h"
+#include "exercises/flag_picture.h"
+#include "platform/handler_connection.h"
+#include "platform/window_unload.h"
+#include "quiz_data/quiz_state.h"
+#include "ui_matching.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace vexlore {
+
+namespace {
+
+constexpr int SlotsPerPage = 4;
+
+// A counter at or past this has shown the run's three pages.
+constexpr int RunEnd = 12;
+
+// The last list position, and the last entry of RandomOrder that holds one.
+constexpr int LastPosition = QuizState::ListLength - 1;
+
+// Where a page starts reading. Another window's Start leaves a counter at -1; that counts as
+// the beginning of the list, so no position before it is ever read.
+int PageStart(int counter)
+{
+    return std::max(counter, 0);
+}
+
+// Whether a page from `counter` would read past the last list position (or RandomOrder entry).
+bool PageRunsPastTheList(int counter)
+{
+    return PageStart(counter) + SlotsPerPage - 1 > LastPosition;
+}
+
+template <typename Control, std::size_t N>
+Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= N || !group[static_cast<std::size_t>(index)]) {
+        throw std::out_of_range("Control array element '" + std::to_string(index) + "' of " + groupName
+                                + " doesn't exist.");
+    }
+    return *group[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+Form1::Form1(QuizState& quiz, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_platform(platform)
+{
+    m_ui->setupUi(this);
+    addAction(m_ui->xform1);
+
+    m_image1 = {m_ui->Image1_0, m_ui->Image1_1, m_ui->Image1_2, m_ui->Image1_3, nullptr, m_ui->Image1_5};
+    // The flag buttons sit in a bare container of their own (grpFlagButtons) rather than on the
+    // form: Qt forms an auto-exclusive group from every radio button anywhere below the parent,
+    // so on the form itself a flag click would unselect the mode or a name.
+    m_option1 = {m_ui->Option1_0, m_ui->Option1_1, m_ui->Option1_2, m_ui->Option1_3};
+    m_label1 = {m_ui->Label1_0, m_ui->Label1_1, m_ui->Label1_2, m_ui->Label1_3};
+    m_option2 = {m_ui->Option2_0, m_ui->Option2_1, m_ui->Option2_2, m_ui->Option2_3, nullptr, m_ui->Option2_5};
+
+    ConnectHandler(m_platform, m_ui->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    ConnectHandler(m_platform, m_ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    for (short i = 0; i < SlotsPerPage; ++i)
+        ConnectHandler(m_platform, &Option1(i), &QRadioButton::clicked, this, &Form1::Option1_Click, i);
+    for (short i : {0, 1, 2, 3, 5})
+        ConnectHandler(m_platform, &Option2(i), &QRadioButton::clicked, this, &Form1::Option2_Click, i);
+    ConnectHandler(m_platform, m_ui->xform1, &QAction::triggered, this, &Form1::xform1_Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load()
+{
+    m_quiz.ReadProvinceList("/provinces.txt");
+    for (int i = 0; i < SlotsPerPage; ++i) {
+        Option2(i).hide();
+        Option1(i).hide();
+        Label1(i).hide();
+    }
+    m_ui->Frame1->hide();
+}
+
+void Form1::Command4_Click()
+{
+    m_quiz.SeedFromClock();
+    m_quiz.AlphaCount = 0;
+    m_quiz.RandomCount = 0;
+    m_quiz.PickedName = QuizState::NoPick;
+    m_quiz.PickedFlag = QuizState::NoPick;
+    m_quiz.SeedFromClock();
+    m_quiz.ShuffleProvinces();
+    m_quiz.ShuffleChoices();
+
+    for (int i = 0; i < SlotsPerPage; ++i) {
+        Option1(i).hide();
+        ClearSelection(Option2(i));
+        Label1(i).setText(QString());
+        Image1(i).hide();
+    }
+    m_ui->Frame1->hide();
+    m_platform.messages.Show(QStringLiteral("Click on NEXT to Continue"));
+}
+
+void Form1::Command2_Click()
+{
+    m_quiz.PickedName = QuizState::NoPick;
+    m_quiz.PickedFlag = QuizState::NoPick;
+
+    const bool alphabetic = m_ui->Option3->isChecked();
+    if (m_quiz.AlphaCount >= RunEnd || (alphabetic && PageRunsPastTheList(m_quiz.AlphaCount))) {
+        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        return;
+    }
+
+    m_ui->Frame1->show();
+    for (int i = 0; i < SlotsPerPage; ++i) {
+        ClearSelection(Option2(i));
+        Label1(i).setText(QString());
+    }
+
+    if (alphabetic) {
+        for (int i = 0; i < SlotsPerPage; ++i) {
+            ClearSelection(Option1(i));
+            ClearSelection(Option2(i));
+            Option1(i).show();
+            Option2(i).show();
+            Image1(i).show();
+        }
+        m_quiz.AlphaCount = PageStart(m_quiz.AlphaCount);
+        for (int i = 0; i < SlotsPerPage; ++i) {
+            const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(m_quiz.AlphaCount));
+            const QString caption = QString::fromStdString(name);
+            Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))).setText(caption);
+            SetTag(Image1(i), caption);
+            LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
+            ++m_quiz.AlphaCount;
+        }
+        return;
+    }
+
+    if (m_quiz.RandomCount >= RunEnd || PageRunsPastTheList(m_quiz.RandomCount)) {
+        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        return;
+    }
+
+    // A random page leaves the flag buttons' selection as it is.
+    m_quiz.RandomCount = PageStart(m_quiz.RandomCount);
+    for (int i = 0; i < SlotsPerPage; ++i) {
+        const int position = m_quiz.RandomOrder.at(static_cast<std::size_t>(m_quiz.RandomCount));
+        const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(position));
+        const QString caption = QString::fromStdString(name);
+        Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))).setText(caption);
+        Option2(i).show();
+        SetTag(Image1(i), caption);
+        LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
+        Image1(i).show();
+        Option1(i).show();
+        ++m_quiz.RandomCount;
+    }
+}
+
+void Form1::Option1_Click(short Index)
+{
+    m_quiz.PickedFlag = Index;
+    MatchPicks();
+}
+
+void Form1::Option2_Click(short Index)
+{
+    m_quiz.PickedName = Index;
+    MatchPicks();
+}
+
+void Form1::xform1_Click()
+{
+    UnloadWindow(*this);
+}
+
+void Form1::MatchPicks()
+{
+    // With either pick at the no-pick slot nothing matches: Image1(5) has no tag and Option2(5)
+    // keeps its design caption, neither of which is a province name.
+    const QString name = Tag(Image1(m_quiz.PickedFlag));
+    if (name != Option2(m_quiz.PickedName).text())
+        return;
+
+    m_platform.messages.Show(QStringLiteral("Corect"));
+    Label1(m_quiz.PickedFlag).setText(name);
+    Label1(m_quiz.PickedFlag).show();
+    Option2(m_quiz.PickedName).hide();
+    Option1(m_quiz.PickedFlag).hide();
+}
+
+QLabel& Form1::Image1(int index) const
+{
+    return Element(m_image1, index, "Image1");
+}
+
+QRadioButton& Form1::Option1(int index) const
+{
+    return Element(m_option1, index, "Option1");
+}
+
+QLabel& Form1::Label1(int index) const
+{
+    return Element(m_label1, index, "Label1");
+}
+
+QRadioButton& Form1::Option2(int index) const
+{
+    return Element(m_option2, index, "Option2");
+}
+
+} // namespace vexlore

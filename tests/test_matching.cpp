@@ -1,0 +1,502 @@
+#include "app_fixture.h"
+#include "main_window_driver.h"
+
+#include "exercises/control_state.h"
+#include "exercises/matching.h"
+#include "platform/failure_report.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+
+using vexlore::MDIForm1;
+
+namespace {
+
+const QStringList Names{"Alberta", "British Columbia", "Manitoba", "New Brunswick",
+                        "Newfoundland and Labrador", "Northwest Territories", "Nova Scotia",
+                        "Nunavut", "Ontario", "Prince Edward Island", "Quebec", "Saskatchewan", "Yukon"};
+
+const QString EndOfRun = QStringLiteral("Press Start to Continue");
+const QString Correct = QStringLiteral("Corect");
+
+// Learn 2 opened from the main menu of a program started on a copy of the default data.
+class Learn2 {
+public:
+    Learn2() : main(app.Folder()) { Open(); }
+
+    void Open()
+    {
+        main.Trigger("mnufield2");
+        form = main.window->findChild<vexlore::Form1*>();
+        if (!form)
+            qFatal("Learn 2 did not open");
+    }
+
+    template <typename T>
+    T* Control(const QString& name) const
+    {
+        auto* control = form->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    QLabel* Image(int i) const { return Control<QLabel>(QStringLiteral("Image1_%1").arg(i)); }
+    QRadioButton* Flag(int i) const { return Control<QRadioButton>(QStringLiteral("Option1_%1").arg(i)); }
+    QLabel* Label(int i) const { return Control<QLabel>(QStringLiteral("Label1_%1").arg(i)); }
+    QRadioButton* NameButton(int j) const { return Control<QRadioButton>(QStringLiteral("Option2_%1").arg(j)); }
+    QGroupBox* Frame() const { return Control<QGroupBox>(QStringLiteral("Frame1")); }
+
+    // The name button that carries the name of slot i's flag.
+    QRadioButton* NameOf(int slot) { return NameButton(Quiz().ChoiceOrder[slot]); }
+
+    QString Tag(int i) const { return vexlore::Tag(*Image(i)); }
+    QStringList PageNames() const { return {Tag(0), Tag(1), Tag(2), Tag(3)}; }
+
+    // Whether slot i shows the flag picture of `name`.
+    bool ShowsFlagOf(int i, const QString& name) const
+    {
+        const QImage expected(app.FilePath(QStringLiteral("Pennox/%1.bmp").arg(name)));
+        const QImage shown = Image(i)->pixmap().toImage();
+        return !expected.isNull() && shown.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Start() { Control<QPushButton>(QStringLiteral("Command4"))->click(); }
+    void Next() { Control<QPushButton>(QStringLiteral("Command2"))->click(); }
+    void Mode(bool random) { Control<QRadioButton>(random ? QStringLiteral("Option4") : QStringLiteral("Option3"))->click(); }
+
+    // A user's click on an option button's indicator; only a shown button can be clicked.
+    static void Click(QRadioButton* button)
+    {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+    }
+
+    vexlore::QuizState& Quiz() { return main.window->Quiz(); }
+    QStringList& Shown() { return main.fake.messages.shown; }
+
+    AppFixture app;
+    MainWindowDriver main;
+    vexlore::Form1* form = nullptr;
+};
+
+} // namespace
+
+// Learn 2, matching flags and names.
+class TestMatching : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithOnlyTheHeadingTheModeAndTheButtons()
+    {
+        Learn2 learn2;
+        QCOMPARE(learn2.main.Current()->widget(), learn2.form);
+        QVERIFY(learn2.main.Current()->isMaximized());
+        QCOMPARE(learn2.main.MenuCaptions(), QStringList{"Exit"});
+        QCOMPARE(learn2.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form1]"));
+        QCOMPARE(QString::fromStdString(learn2.Quiz().ProvinceNames[12]), Names[12]);
+
+        QVERIFY(learn2.Frame()->isHidden());
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(learn2.Flag(i)->isHidden());
+            QVERIFY(learn2.Label(i)->isHidden());
+            QVERIFY(learn2.NameButton(i)->isHidden());
+            QVERIFY(learn2.Image(i)->isVisible());
+            QVERIFY(learn2.Image(i)->pixmap().isNull());
+        }
+        QVERIFY(learn2.Control<QLabel>("Label2")->isVisible());
+        QVERIFY(learn2.Control<QRadioButton>("Option3")->isChecked());
+
+        // The no-pick slots exist and can never match a province name.
+        QVERIFY(learn2.Image(5)->pixmap().isNull());
+        QCOMPARE(learn2.Tag(5), QString());
+        QVERIFY(learn2.NameButton(5)->isHidden());
+        QCOMPARE(learn2.NameButton(5)->text(), QStringLiteral("Option2"));
+
+        QCOMPARE(learn2.form->focusWidget(), learn2.Control<QPushButton>("Command2"));
+        QStringList tabOrder;
+        QWidget* w = learn2.form->focusWidget();
+        for (int step = 0; step < 100 && tabOrder.size() < 12; ++step, w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && learn2.form->isAncestorOf(w))
+                tabOrder << w->objectName();
+        }
+        QCOMPARE(tabOrder, (QStringList{"Command2", "Command4", "Option4", "Option3", "Option1_0", "Option1_1",
+                                        "Option1_2", "Option1_3", "Option2_0", "Option2_1", "Option2_2", "Option2_3"}));
+    }
+
+    void startClearsTheWindowBeforeItTells()
+    {
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        Learn2::Click(learn2.Flag(0));
+        Learn2::Click(learn2.NameOf(0));
+        Learn2::Click(learn2.Flag(1));
+        Learn2::Click(learn2.NameOf(2));
+        const QStringList page = learn2.PageNames();
+        QStringList captions;
+        for (int j = 0; j < 4; ++j)
+            captions << learn2.NameButton(j)->text();
+        learn2.Shown().clear();
+
+        std::optional<bool> clearedWhenTold;
+        learn2.main.fake.messages.onShow = [&](const QString&) {
+            bool cleared = learn2.Frame()->isHidden();
+            for (int i = 0; i < 4; ++i) {
+                cleared = cleared && learn2.Image(i)->isHidden() && learn2.Flag(i)->isHidden()
+                          && learn2.Label(i)->text().isEmpty() && !learn2.NameButton(i)->isChecked();
+            }
+            clearedWhenTold = cleared;
+        };
+        learn2.Start();
+
+        QCOMPARE(learn2.Shown(), QStringList{"Click on NEXT to Continue"});
+        QCOMPARE(clearedWhenTold, std::optional<bool>(true));
+        QCOMPARE(learn2.Quiz().AlphaCount, 0);
+        QCOMPARE(learn2.Quiz().RandomCount, 0);
+        QCOMPARE(learn2.Quiz().PickedFlag, 5);
+        QCOMPARE(learn2.Quiz().PickedName, 5);
+        // What Start does not touch stays, out of sight.
+        QVERIFY(!learn2.Label(0)->isHidden());
+        QVERIFY(learn2.Flag(1)->isChecked());
+        QCOMPARE(learn2.PageNames(), page);
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(learn2.NameButton(j)->text(), captions[j]);
+    }
+
+    void fullRun_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::newRow("alphabetic") << false;
+        QTest::newRow("random") << true;
+    }
+
+    // Three pages of four flags, each with its names in the run's places, then only the end message.
+    void fullRun()
+    {
+        QFETCH(bool, random);
+        Learn2 learn2;
+        learn2.Mode(random);
+        learn2.Start();
+        learn2.Shown().clear();
+        const auto order = learn2.Quiz().RandomOrder;
+        const int& counter = random ? learn2.Quiz().RandomCount : learn2.Quiz().AlphaCount;
+
+        QStringList seen;
+        for (int page = 0; page < 3; ++page) {
+            learn2.Next();
+            QVERIFY(learn2.Frame()->isVisible());
+            for (int i = 0; i < 4; ++i) {
+                const int k = page * 4 + i;
+                const QString name = Names[random ? order[k] : k];
+                QCOMPARE(learn2.Tag(i), name);
+                QCOMPARE(learn2.NameOf(i)->text(), name);
+                QVERIFY2(learn2.ShowsFlagOf(i, name), qPrintable(name));
+                QVERIFY(learn2.Image(i)->isVisible());
+                QVERIFY(learn2.Flag(i)->isVisible());
+                QVERIFY(learn2.NameButton(i)->isVisible());
+                QVERIFY(!learn2.NameButton(i)->isChecked());
+                seen << name;
+            }
+            QCOMPARE(counter, 4 * (page + 1));
+            QCOMPARE(learn2.Quiz().PickedFlag, 5);
+        }
+        QVERIFY(learn2.Shown().isEmpty());
+        QStringList allButThirteenth = Names;
+        allButThirteenth.removeAt(random ? order[12] : 12);
+        seen.sort();
+        QCOMPARE(seen, allButThirteenth);
+
+        const QStringList lastPage = learn2.PageNames();
+        learn2.Next();
+        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(learn2.PageNames(), lastPage);
+        QCOMPARE(counter, 12);
+    }
+
+    void matchingInEitherOrder_data()
+    {
+        QTest::addColumn<bool>("flagFirst");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("flag, then name") << true << 1;
+        QTest::newRow("name, then flag") << false << 3;
+    }
+
+    // A right pair says "Corect" while both buttons still show, then writes the name beside the
+    // flag and takes both buttons away.
+    void matchingInEitherOrder()
+    {
+        QFETCH(bool, flagFirst);
+        QFETCH(int, slot);
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        learn2.Shown().clear();
+        const int j = learn2.Quiz().ChoiceOrder[slot];
+        const QString name = learn2.Tag(slot);
+
+        std::optional<bool> unchangedWhenTold;
+        learn2.main.fake.messages.onShow = [&](const QString&) {
+            unchangedWhenTold = learn2.Label(slot)->isHidden() && learn2.Label(slot)->text().isEmpty()
+                                && learn2.Flag(slot)->isVisible() && learn2.NameButton(j)->isVisible();
+        };
+        Learn2::Click(flagFirst ? learn2.Flag(slot) : learn2.NameButton(j));
+        QVERIFY(learn2.Shown().isEmpty());
+        Learn2::Click(flagFirst ? learn2.NameButton(j) : learn2.Flag(slot));
+
+        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QCOMPARE(unchangedWhenTold, std::optional<bool>(true));
+        QVERIFY(learn2.Label(slot)->isVisible());
+        QCOMPARE(learn2.Label(slot)->text(), name);
+        QVERIFY(learn2.Flag(slot)->isHidden());
+        QVERIFY(learn2.NameButton(j)->isHidden());
+        QCOMPARE(learn2.Quiz().PickedFlag, slot);
+        QCOMPARE(learn2.Quiz().PickedName, j);
+        for (int i = 0; i < 4; ++i) {
+            if (i != slot) {
+                QVERIFY(learn2.Flag(i)->isVisible());
+                QVERIFY(learn2.NameOf(i)->isVisible());
+                QVERIFY(learn2.Label(i)->isHidden());
+            }
+        }
+    }
+
+    void wrongPairIsSilentAndThePicksStayAfterAMatch()
+    {
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        learn2.Shown().clear();
+
+        Learn2::Click(learn2.NameOf(1));
+        Learn2::Click(learn2.Flag(0));
+        QVERIFY(learn2.Shown().isEmpty());
+        QVERIFY(learn2.Flag(0)->isVisible() && learn2.NameOf(1)->isVisible() && learn2.Label(0)->isHidden());
+        // Each group keeps its own selection: the flags, the names and the mode.
+        QVERIFY(learn2.Flag(0)->isChecked());
+        QVERIFY(learn2.NameOf(1)->isChecked());
+        QVERIFY(learn2.Control<QRadioButton>("Option3")->isChecked());
+        Learn2::Click(learn2.Flag(3));
+        QVERIFY(!learn2.Flag(0)->isChecked());
+        QVERIFY(learn2.NameOf(1)->isChecked());
+        QVERIFY(learn2.Control<QRadioButton>("Option3")->isChecked());
+        Learn2::Click(learn2.Flag(0));
+
+        // Another name is compared with the flag still picked.
+        Learn2::Click(learn2.NameOf(0));
+        QCOMPARE(learn2.Shown(), QStringList{Correct});
+
+        // The matched name stays picked: another flag is compared with it and finds nothing.
+        Learn2::Click(learn2.Flag(2));
+        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QVERIFY(learn2.Flag(2)->isVisible());
+        Learn2::Click(learn2.NameOf(2));
+        QCOMPARE(learn2.Shown(), (QStringList{Correct, Correct}));
+        QCOMPARE(learn2.Label(2)->text(), learn2.Tag(2));
+    }
+
+    void modesGoOnFromTheirOwnCounters()
+    {
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        learn2.Next();
+        QCOMPARE(learn2.PageNames(), Names.mid(4, 4));
+        learn2.Mode(true);
+        learn2.Next();
+        const auto order = learn2.Quiz().RandomOrder;
+        QCOMPARE(learn2.PageNames(), (QStringList{Names[order[0]], Names[order[1]], Names[order[2]], Names[order[3]]}));
+        learn2.Mode(false);
+        learn2.Next();
+        QCOMPARE(learn2.PageNames(), Names.mid(8, 4));
+
+        Learn2::Click(learn2.Flag(0));
+        Learn2::Click(learn2.NameOf(0));
+        Learn2::Click(learn2.NameOf(1));
+        learn2.Shown().clear();
+
+        // Three alphabetic pages end the run in both modes; nothing changes but the picks.
+        learn2.Next();
+        learn2.Mode(true);
+        learn2.Next();
+        QCOMPARE(learn2.Shown(), (QStringList{EndOfRun, EndOfRun}));
+        QCOMPARE(learn2.PageNames(), Names.mid(8, 4));
+        QCOMPARE(learn2.Label(0)->text(), Names[8]);
+        QVERIFY(learn2.NameOf(1)->isChecked());
+        QCOMPARE(learn2.Quiz().PickedName, 5);
+        QCOMPARE(learn2.Quiz().AlphaCount, 12);
+        QCOMPARE(learn2.Quiz().RandomCount, 4);
+    }
+
+    // After the last random page Next empties the labels and unselects the names before it tells;
+    // the flags stay and the pairs left can still be matched.
+    void endOfRandomRunKeepsTheRemainingPairsPlayable()
+    {
+        Learn2 learn2;
+        learn2.Mode(true);
+        learn2.Start();
+        for (int page = 0; page < 3; ++page)
+            learn2.Next();
+        Learn2::Click(learn2.Flag(0));
+        Learn2::Click(learn2.NameOf(0));
+        Learn2::Click(learn2.Flag(1));
+        Learn2::Click(learn2.NameOf(2));
+        const QStringList page = learn2.PageNames();
+        learn2.Shown().clear();
+
+        std::optional<bool> emptiedWhenTold;
+        learn2.main.fake.messages.onShow = [&](const QString&) {
+            bool emptied = learn2.Frame()->isVisible();
+            for (int i = 0; i < 4; ++i)
+                emptied = emptied && learn2.Label(i)->text().isEmpty() && !learn2.NameButton(i)->isChecked();
+            emptiedWhenTold = emptied;
+        };
+        learn2.Next();
+        learn2.main.fake.messages.onShow = nullptr;
+
+        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(emptiedWhenTold, std::optional<bool>(true));
+        QCOMPARE(learn2.PageNames(), page);
+        QVERIFY(!learn2.Label(0)->isHidden());
+        QVERIFY(learn2.Flag(0)->isHidden());
+        QVERIFY(learn2.Flag(1)->isChecked());
+        QCOMPARE(learn2.Quiz().PickedFlag, 5);
+
+        // The flag button kept its selection; clicking it again picks it.
+        Learn2::Click(learn2.NameOf(1));
+        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        Learn2::Click(learn2.Flag(1));
+        QCOMPARE(learn2.Shown(), (QStringList{EndOfRun, Correct}));
+        QCOMPARE(learn2.Label(1)->text(), page[1]);
+    }
+
+    void flagSelectionOnTheNextPage_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("keptSelected");
+        QTest::newRow("alphabetic page clears it") << false << false;
+        QTest::newRow("random page keeps it") << true << true;
+    }
+
+    void flagSelectionOnTheNextPage()
+    {
+        QFETCH(bool, random);
+        QFETCH(bool, keptSelected);
+        Learn2 learn2;
+        learn2.Mode(random);
+        learn2.Start();
+        learn2.Next();
+        Learn2::Click(learn2.Flag(2));
+        learn2.Next();
+        learn2.Shown().clear();
+
+        QCOMPARE(learn2.Flag(2)->isChecked(), keptSelected);
+        QCOMPARE(learn2.Quiz().PickedFlag, 5);
+        Learn2::Click(learn2.NameOf(2));
+        QVERIFY(learn2.Shown().isEmpty());
+        Learn2::Click(learn2.Flag(2));
+        QCOMPARE(learn2.Shown(), QStringList{Correct});
+    }
+
+    void reopeningGoesOnWithTheRun()
+    {
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        const auto choices = learn2.Quiz().ChoiceOrder;
+        learn2.Mode(true);
+
+        learn2.main.Trigger("xform1");
+        QVERIFY(!learn2.main.window->Window(MDIForm1::Child::Learn2));
+        learn2.Open();
+        QVERIFY(learn2.Control<QRadioButton>("Option3")->isChecked());
+        QVERIFY(learn2.Frame()->isHidden());
+
+        learn2.Next();
+        QCOMPARE(learn2.Quiz().ChoiceOrder, choices);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(learn2.Tag(i), Names[4 + i]);
+            QCOMPARE(learn2.NameButton(choices[i])->text(), Names[4 + i]);
+        }
+
+        // After a finished run a reopened window tells at once.
+        learn2.Next();
+        learn2.main.Trigger("xform1");
+        learn2.Open();
+        learn2.Shown().clear();
+        learn2.Next();
+        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QVERIFY(learn2.Frame()->isHidden());
+    }
+
+    void nextFromCountersLeftByAnotherWindow_data()
+    {
+        QTest::addColumn<int>("alphaCount");
+        QTest::addColumn<int>("randomCount");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<int>("first"); // the first entry the page reads; -1: refused
+        QTest::newRow("as the program starts") << 0 << 0 << false << 0;
+        QTest::newRow("alphabetic at -1") << -1 << -1 << false << 0;
+        QTest::newRow("random at -1") << -1 << -1 << true << 0;
+        QTest::newRow("alphabetic at 9, up to the last name") << 9 << 0 << false << 9;
+        QTest::newRow("random at 9, up to the last entry") << 0 << 9 << true << 9;
+        QTest::newRow("alphabetic at 10") << 10 << 0 << false << -1;
+        QTest::newRow("random at 10") << 0 << 10 << true << -1;
+        QTest::newRow("random while alphabetic is at 10") << 10 << 0 << true << 0;
+    }
+
+    // No Start here: Next works from the counters as another window left them, and never reads
+    // outside the list or the random order.
+    void nextFromCountersLeftByAnotherWindow()
+    {
+        QFETCH(int, alphaCount);
+        QFETCH(int, randomCount);
+        QFETCH(bool, random);
+        QFETCH(int, first);
+        Learn2 learn2;
+        learn2.Quiz().AlphaCount = alphaCount;
+        learn2.Quiz().RandomCount = randomCount;
+        learn2.Mode(random);
+        learn2.Next();
+
+        QVERIFY(learn2.main.fake.messages.failures.isEmpty());
+        if (first < 0) {
+            QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+            QCOMPARE(learn2.Quiz().AlphaCount, alphaCount);
+            QCOMPARE(learn2.Quiz().RandomCount, randomCount);
+            QVERIFY(learn2.Image(0)->pixmap().isNull());
+            // A random page is refused after the name frame is shown, an alphabetic one before.
+            QCOMPARE(learn2.Frame()->isVisible(), random);
+            return;
+        }
+        QVERIFY(learn2.Shown().isEmpty());
+        const auto order = learn2.Quiz().RandomOrder;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = Names[random ? order[first + i] : first + i];
+            QCOMPARE(learn2.Tag(i), name);
+            QCOMPARE(learn2.NameOf(i)->text(), name);
+        }
+        QCOMPARE(random ? learn2.Quiz().RandomCount : learn2.Quiz().AlphaCount, first + 4);
+    }
+
+    void missingPictureIsReportedAndEndsTheProgram()
+    {
+        Learn2 learn2;
+        QVERIFY(QFile::remove(learn2.app.FilePath("Pennox/Manitoba.bmp")));
+        learn2.Start();
+        learn2.Next();
+
+        const QStringList& failures = learn2.main.fake.messages.failures;
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].contains(learn2.app.FilePath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
+        QCOMPARE(learn2.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
+    }
+};
+
+QTEST_MAIN(TestMatching)
+#include "test_matching.moc"
