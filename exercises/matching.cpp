@@ -39,6 +39,24 @@ bool PageRunsPastTheList(int counter)
     return PageStart(counter) + SlotsPerPage - 1 > LastPosition;
 }
 
+// Hides a control of `form`. When it holds the form's focus, the focus first moves on to the
+// next control of the tab order. Qt would do that itself while the program is active, but after
+// a message box it is not active yet, and on activation Qt would hand the focus to the first
+// control of the whole frame, bringing another window to the front.
+void HideControl(QWidget& form, QWidget& control)
+{
+    if (form.focusWidget() == &control) {
+        for (QWidget* next = control.nextInFocusChain(); next != &control; next = next->nextInFocusChain()) {
+            if (form.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&form)
+                && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    control.hide();
+}
+
 template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
@@ -194,8 +212,8 @@ void Form1::MatchPicks()
     m_platform.messages.Show(QStringLiteral("Corect"));
     Label1(m_quiz.PickedFlag).setText(name);
     Label1(m_quiz.PickedFlag).show();
-    Option2(m_quiz.PickedName).hide();
-    Option1(m_quiz.PickedFlag).hide();
+    HideControl(*this, Option2(m_quiz.PickedName));
+    HideControl(*this, Option1(m_quiz.PickedFlag));
 }
 
 QLabel& Form1::Image1(int index) const

@@ -5,6 +5,7 @@
 #include "exercises/matching.h"
 #include "platform/failure_report.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -264,6 +265,39 @@ private slots:
                 QVERIFY(learn2.Label(i)->isHidden());
             }
         }
+    }
+
+    void matchKeepsTheFocusInTheWindow_data()
+    {
+        QTest::addColumn<bool>("flagLast");
+        QTest::newRow("name clicked last") << false;
+        QTest::newRow("flag clicked last") << true;
+    }
+
+    // The clicked button goes away after the message box has closed, before the frame is active
+    // again; the focus must move on within this window, not to another one.
+    void matchKeepsTheFocusInTheWindow()
+    {
+        QFETCH(bool, flagLast);
+        Learn2 learn2;
+        learn2.Start();
+        learn2.Next();
+        learn2.main.fake.messages.onShow = [](const QString&) {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+        };
+        Learn2::Click(flagLast ? learn2.NameOf(0) : learn2.Flag(0));
+        Learn2::Click(flagLast ? learn2.Flag(0) : learn2.NameOf(0));
+        QCOMPARE(learn2.Shown(), (QStringList{"Click on NEXT to Continue", Correct}));
+
+        learn2.main.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(learn2.main.window.get()));
+        learn2.main.Settle();
+        QCOMPARE(learn2.main.Current(), learn2.main.window->Window(MDIForm1::Child::Learn2));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && learn2.form->isAncestorOf(focus) && focus->isVisible());
     }
 
     void wrongPairIsSilentAndThePicksStayAfterAMatch()
