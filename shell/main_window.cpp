@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "exercises/flash_cards.h"
+#include "exercises/self_test.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
 #include "shell/welcome_window.h"
@@ -124,9 +125,14 @@ void MDIForm1::OpenWindow(Child child)
         slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
         break;
     }
+    case Child::SelfTest: {
+        auto form = std::make_unique<Form3>(m_quiz, m_platform);
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
+        break;
+    }
     case Child::Help:
     case Child::Learn2:
-    case Child::SelfTest:
     case Child::About:
         // Not part of the program yet.
         break;
