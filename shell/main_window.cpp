@@ -2,6 +2,7 @@
 
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
+#include "exercises/self_test.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
 #include "shell/welcome_window.h"
@@ -131,8 +132,13 @@ void MDIForm1::OpenWindow(Child child)
         slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
         break;
     }
+    case Child::SelfTest: {
+        auto form = std::make_unique<Form3>(m_quiz, m_platform);
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
+        break;
+    }
     case Child::Help:
-    case Child::SelfTest:
     case Child::About:
         // Not part of the program yet.
         break;
