@@ -3,6 +3,8 @@
 #include "exercises/flash_cards.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
+#include "shell/about_window.h"
+#include "shell/help_window.h"
 #include "shell/welcome_window.h"
 #include "ui_main_window.h"
 
@@ -60,6 +62,10 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSo
     ConnectHandler(m_platform, m_ui->mnuAbout, &QAction::triggered, this, &MDIForm1::mnuAbout_Click);
     ConnectHandler(m_platform, m_ui->mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
 
+    // Every child keeps its own window state. Left to itself, QMdiArea maximises whichever
+    // child becomes active after a maximised one, the About window included, and restores the
+    // one before.
+    m_ui->workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_ui->workspace, &QMdiArea::subWindowActivated, this, &MDIForm1::QueueChromeUpdate);
 }
 
@@ -124,10 +130,22 @@ void MDIForm1::OpenWindow(Child child)
         slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
         break;
     }
-    case Child::Help:
+    case Child::Help: {
+        auto form = std::make_unique<frmHelp1>(m_platform);
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
+        break;
+    }
+    case Child::About: {
+        auto form = std::make_unique<frmAbout>(
+            m_platform, WelcomeWindowSwitch{[this] { CloseWindow(Child::Welcome); },
+                                            [this] { OpenWindow(Child::Welcome); }});
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::FixedDialog, State::Normal);
+        break;
+    }
     case Child::Learn2:
     case Child::SelfTest:
-    case Child::About:
         // Not part of the program yet.
         break;
     }
@@ -156,7 +174,7 @@ bool MDIForm1::event(QEvent* event)
 QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, State state)
 {
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (frame == Frame::NoControlBox)
+    if (frame == Frame::NoControlBox || frame == Frame::FixedDialog)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
     const QSize restoredClientSize = form->size();
@@ -167,6 +185,8 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     m_ui->workspace->addSubWindow(subWindow);
     // A sub-window that never had a normal size would restore to a sliver.
     subWindow->resize(restoredClientSize + (subWindow->size() - subWindow->contentsRect().size()));
+    if (frame == Frame::FixedDialog)
+        subWindow->setFixedSize(subWindow->size());
     connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
 
     if (state == State::Maximised)

@@ -23,8 +23,8 @@ public:
 };
 
 // A registry held in memory, answering as the system's does. Keys are named by their path under
-// LocalMachine; `queried` records "key path|value name" for every value asked for, and
-// `openKeys` the keys that are open.
+// LocalMachine; `keysAsked` records every key path asked to open, `queried` "key path|value
+// name" for every value asked for, and `openKeys` the keys that are open.
 class FakeRegistry : public vexlore::Registry {
 public:
     struct Value {
@@ -48,6 +48,7 @@ public:
 
     std::int32_t OpenKey(std::uint32_t root, const QByteArray& path, Key& key) override
     {
+        keysAsked << QString::fromLatin1(path);
         if (root != LocalMachine || !m_keys.contains(path))
             return NotFound;
         key = m_nextKey++;
@@ -86,6 +87,7 @@ public:
         return Success;
     }
 
+    QStringList keysAsked;
     QStringList queried;
     QList<QByteArray> openKeys;
 

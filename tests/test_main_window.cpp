@@ -104,7 +104,7 @@ private slots:
     {
         AppFixture app;
         MainWindowDriver main(app.Folder());
-        for (const char* command : {"mnuHelp1", "mnufield2", "xself", "mnuAbout"})
+        for (const char* command : {"mnufield2", "xself"})
             main.Trigger(command);
         QCOMPARE(main.window->findChild<QMdiArea*>()->subWindowList().size(), 1);
         QVERIFY(main.fake.messages.shown.isEmpty());
