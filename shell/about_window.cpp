@@ -48,7 +48,7 @@ private:
 QString DescriptionBlock()
 {
     const QStringList lines{QString::fromUtf8(maker::CopyrightLine), QString(),
-                            QString::fromUtf8(maker::MakerNameCapitals),
+                            QString::fromUtf8(maker::MakerName).toUpper(),
                             QString::fromUtf8(maker::StreetAddress), QString::fromUtf8(maker::CityLine)};
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -62,7 +62,11 @@ frmAbout::frmAbout(Platform& platform, WelcomeWindowSwitch welcome, QWidget* par
       m_welcome(std::move(welcome))
 {
     m_ui->setupUi(this);
-    m_ui->picIcon->setPixmap(AboutLogo());
+    // The picture box sizes itself to its picture and its border.
+    const QPixmap logo = AboutLogo();
+    m_ui->picIcon->setPixmap(logo);
+    const int border = m_ui->picIcon->frameWidth();
+    m_ui->picIcon->resize(logo.size() + QSize(2 * border, 2 * border));
 
     ConnectHandler(m_platform, m_ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     ConnectHandler(m_platform, m_ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -12,7 +12,10 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 void LinkLabel::StyleAsLink()
 {
     // The label's own style sheet may set its font; the link adds colour and underline to it.
-    setStyleSheet(styleSheet() + QStringLiteral(" color: #0000FF; text-decoration: underline;"));
+    QString style = styleSheet().trimmed();
+    if (!style.isEmpty() && !style.endsWith(QLatin1Char(';')))
+        style += QLatin1Char(';');
+    setStyleSheet(style + QStringLiteral(" color: #0000FF; text-decoration: underline;"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     adjustSize();
 }

@@ -11,8 +11,8 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
-    // Shows the label as a link: blue and underlined over the label's own font, and sized to fit
-    // its text from then on.
+    // Shows the label as a link: blue and underlined over the label's own font, and as large as
+    // its text.
     void StyleAsLink();
 
 signals:

@@ -14,7 +14,6 @@ namespace vexlore::maker {
 inline constexpr char CopyrightLine[] = "\u00A9 2026 The Vexlore Project";
 inline constexpr char FirmName[] = "The Vexlore Project";
 inline constexpr char MakerName[] = "The Vexlore Project";
-inline constexpr char MakerNameCapitals[] = "THE VEXLORE PROJECT";
 
 inline constexpr char HomePageAddress[] = "http://" VEXLORE_WEB_HOST;
 inline constexpr char CatalogAddress[] = "http://" VEXLORE_WEB_HOST "/Catalog/catalog.htm";

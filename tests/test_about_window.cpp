@@ -110,8 +110,9 @@ private slots:
         QCOMPARE(about.form->focusWidget(), about.OK());
         QCOMPARE(about.OK()->nextInFocusChain(), about.SysInfo());
         QVERIFY(about.OK()->isDefault());
-        QVERIFY(!about.Control<QLabel>("picIcon")->pixmap().isNull());
-        QCOMPARE(about.Control<QLabel>("picIcon")->pixmap().size(), QSize(83, 71));
+        auto* picture = about.Control<QLabel>("picIcon");
+        QCOMPARE(picture->pixmap().size(), QSize(83, 71));
+        QCOMPARE(picture->geometry(), QRect(8, 16, 87, 75)); // the picture and its border
     }
 
     void textsAfterLoad()
@@ -126,7 +127,8 @@ private slots:
         const QStringList lines = about.Control<QLabel>("lblDescription")->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines[1].isEmpty());
-        QCOMPARE(lines[2], lines[2].toUpper());
+        QVERIFY(!lines[2].isEmpty());
+        QCOMPARE(lines[2], lines[2].toUpper()); // the maker's name in capitals
 
         const QString notice = about.Control<QLabel>("lblDisclaimer")->text();
         QVERIFY2(notice.contains(QStringLiteral("copyright")) && notice.contains(QStringLiteral("(MIT)"))
