@@ -6,7 +6,6 @@
 #include "platform/system_registry.h"
 #include "shell/about_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -232,6 +231,21 @@ private slots:
         QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{Unavailable});
     }
 
+    void altSPressesSystemInfo()
+    {
+        About about;
+        about.Open();
+        about.main.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about.main.window.get()));
+        QCOMPARE(QApplication::focusWidget(), about.OK());
+
+        QTest::keyClick(about.main.window->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        // An access key presses the button down at once and lets it up a moment later.
+        QVERIFY(about.SysInfo()->isDown());
+        QTRY_COMPARE(about.Fake().messages.shown, QStringList{Unavailable});
+        QVERIFY(about.Window(MDIForm1::Child::About));
+    }
+
     void mainCommandsStayUsableWhileItIsOpen()
     {
         About about;
@@ -433,7 +447,10 @@ private slots:
             file.close();
             QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
         }
-        const QByteArray savedPath = qgetenv("PATH");
+        struct ScopedPath {
+            QByteArray saved = qgetenv("PATH");
+            ~ScopedPath() { qputenv("PATH", saved); }
+        } restorePath;
         qputenv("PATH", QFile::encodeName(bin.path()));
 
         FakePlatform fake;
@@ -443,7 +460,6 @@ private slots:
         vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, registry, fake.programs, files};
         vexlore::frmAbout about(platform, {});
         about.StartSysInfo();
-        qputenv("PATH", savedPath);
 
         QCOMPARE(fake.programs.attempts, installed ? QStringList{viewer} : QStringList{});
         QCOMPARE(fake.messages.shown, installed ? QStringList{} : QStringList{Unavailable});
