@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/file_check.h"
+#include "platform/link_opener.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
+#include "platform/program_launcher.h"
+#include "platform/registry.h"
 
 namespace vexlore {
 
@@ -10,6 +14,10 @@ namespace vexlore {
 struct Platform {
     MessageBoxes& messages;
     ProgramEnd& programEnd;
+    LinkOpener& links;
+    Registry& registry;
+    ProgramLauncher& programs;
+    FileCheck& files;
 };
 
 } // namespace vexlore

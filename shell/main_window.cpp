@@ -5,6 +5,8 @@
 #include "exercises/self_test.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
+#include "shell/about_window.h"
+#include "shell/help_window.h"
 #include "shell/welcome_window.h"
 #include "ui_main_window.h"
 
@@ -62,6 +64,10 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSo
     ConnectHandler(m_platform, m_ui->mnuAbout, &QAction::triggered, this, &MDIForm1::mnuAbout_Click);
     ConnectHandler(m_platform, m_ui->mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
 
+    // Every child keeps its own window state. Left to itself, QMdiArea maximises whichever
+    // child becomes active after a maximised one, the About window included, and restores the
+    // one before.
+    m_ui->workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_ui->workspace, &QMdiArea::subWindowActivated, this, &MDIForm1::QueueChromeUpdate);
 }
 
@@ -120,29 +126,34 @@ void MDIForm1::OpenWindow(Child child)
     case Child::Welcome:
         slot = AddChild(std::make_unique<frmWelcome>(), Frame::NoControlBox, State::Maximised);
         break;
-    case Child::Learn1: {
-        auto form = std::make_unique<Form2>(m_quiz, m_platform);
-        form->Form_Load();
-        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
-        break;
-    }
-    case Child::Learn2: {
-        auto form = std::make_unique<Form1>(m_quiz, m_platform);
-        form->Form_Load();
-        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
-        break;
-    }
-    case Child::SelfTest: {
-        auto form = std::make_unique<Form3>(m_quiz, m_platform);
-        form->Form_Load();
-        slot = AddChild(std::move(form), Frame::Sizable, State::Maximised);
-        break;
-    }
     case Child::Help:
-    case Child::About:
-        // Not part of the program yet.
+        slot = LoadMaximised(std::make_unique<frmHelp1>(m_platform));
+        break;
+    case Child::Learn1:
+        slot = LoadMaximised(std::make_unique<Form2>(m_quiz, m_platform));
+        break;
+    case Child::Learn2:
+        slot = LoadMaximised(std::make_unique<Form1>(m_quiz, m_platform));
+        break;
+    case Child::SelfTest:
+        slot = LoadMaximised(std::make_unique<Form3>(m_quiz, m_platform));
+        break;
+    case Child::About: {
+        auto form = std::make_unique<frmAbout>(
+            m_platform, WelcomeWindowSwitch{[this] { CloseWindow(Child::Welcome); },
+                                            [this] { OpenWindow(Child::Welcome); }});
+        form->Form_Load();
+        slot = AddChild(std::move(form), Frame::FixedDialog, State::Normal);
         break;
     }
+    }
+}
+
+template <typename Form>
+QMdiSubWindow* MDIForm1::LoadMaximised(std::unique_ptr<Form> form)
+{
+    form->Form_Load();
+    return AddChild(std::move(form), Frame::Sizable, State::Maximised);
 }
 
 void MDIForm1::CloseWindow(Child child)
@@ -168,7 +179,7 @@ bool MDIForm1::event(QEvent* event)
 QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, State state)
 {
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (frame == Frame::NoControlBox)
+    if (frame == Frame::NoControlBox || frame == Frame::FixedDialog)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
     const QSize restoredClientSize = form->size();
@@ -179,6 +190,8 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     m_ui->workspace->addSubWindow(subWindow);
     // A sub-window that never had a normal size would restore to a sliver.
     subWindow->resize(restoredClientSize + (subWindow->size() - subWindow->contentsRect().size()));
+    if (frame == Frame::FixedDialog)
+        subWindow->setFixedSize(subWindow->size());
     connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
 
     if (state == State::Maximised)

@@ -62,10 +62,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    enum class Frame { Sizable, NoControlBox };
+    // Sizable: the platform's window buttons. NoControlBox: a title bar without buttons or system
+    // menu. FixedDialog: as NoControlBox, and the window keeps its own size.
+    enum class Frame { Sizable, NoControlBox, FixedDialog };
     enum class State { Normal, Maximised };
 
     QMdiSubWindow* AddChild(std::unique_ptr<QWidget> form, Frame frame, State state);
+    // Runs the form's load, which may throw, then shows it maximised with a sizable frame.
+    template <typename Form>
+    QMdiSubWindow* LoadMaximised(std::unique_ptr<Form> form);
     void QueueChromeUpdate();
     void UpdateChrome();
 

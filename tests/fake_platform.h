@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fake_desktop.h"
+
 #include "platform/message_boxes.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
@@ -45,5 +47,9 @@ public:
 struct FakePlatform {
     RecordingMessages messages;
     RecordingProgramEnd programEnd;
-    vexlore::Platform platform{messages, programEnd};
+    RecordingLinks links;
+    FakeRegistry registry;
+    RecordingLauncher programs;
+    FakeFiles files;
+    vexlore::Platform platform{messages, programEnd, links, registry, programs, files};
 };

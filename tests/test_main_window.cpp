@@ -10,6 +10,8 @@
 
 using vexlore::MDIForm1;
 
+Q_DECLARE_METATYPE(MDIForm1::Child)
+
 namespace {
 
 const QStringList MainCommands{"Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"};
@@ -100,13 +102,43 @@ private slots:
         QCOMPARE(main.MenuCaptions(), MainCommands);
     }
 
-    void commandsWithoutAWindowYetOpenNothing()
+    void eachCommandOpensItsWindowOnce_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<MDIForm1::Child>("child");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<int>("windowsOpen");
+        const QStringList exitOnly{"Exit"};
+        QTest::newRow("Help") << "mnuHelp1" << MDIForm1::Child::Help
+                              << "MDIForm1 - [Help 1 -- General Information]" << exitOnly << 2;
+        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1 << "MDIForm1 - [Form2]" << exitOnly << 2;
+        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2 << "MDIForm1 - [Form1]" << exitOnly << 2;
+        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest << "MDIForm1 - [Form3]" << exitOnly << 2;
+        // About takes the welcome window's place, in its own size, under the frame's commands.
+        QTest::newRow("About") << "mnuAbout" << MDIForm1::Child::About << "MDIForm1" << MainCommands << 1;
+    }
+
+    void eachCommandOpensItsWindowOnce()
+    {
+        QFETCH(QString, command);
+        QFETCH(MDIForm1::Child, child);
+        QFETCH(QString, title);
+        QFETCH(QStringList, menu);
+        QFETCH(int, windowsOpen);
         AppFixture app;
         MainWindowDriver main(app.Folder());
-        for (const char* command : {"mnuHelp1", "mnuAbout"})
-            main.Trigger(command);
-        QCOMPARE(main.window->findChild<QMdiArea*>()->subWindowList().size(), 1);
+
+        main.Trigger(qPrintable(command));
+        QMdiSubWindow* opened = main.window->Window(child);
+        QVERIFY(opened);
+        QCOMPARE(main.Current(), opened);
+        QCOMPARE(main.window->windowTitle(), title);
+        QCOMPARE(main.MenuCaptions(), menu);
+
+        main.Trigger(qPrintable(command));
+        QCOMPARE(main.window->Window(child), opened);
+        QCOMPARE(main.window->findChild<QMdiArea*>()->subWindowList().size(), windowsOpen);
         QVERIFY(main.fake.messages.shown.isEmpty());
         QVERIFY(main.fake.messages.failures.isEmpty());
     }
@@ -122,19 +154,31 @@ private slots:
         QVERIFY(main.fake.programEnd.statuses.isEmpty());
     }
 
+    void failingLoadIsReportedAndEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<MDIForm1::Child>("child");
+        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1;
+        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2;
+        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest;
+    }
+
     void failingLoadIsReportedAndEndsTheProgram()
     {
+        QFETCH(QString, command);
+        QFETCH(MDIForm1::Child, child);
         AppFixture app;
         QVERIFY(QFile::remove(app.FilePath(QStringLiteral("Provinces.txt"))));
         MainWindowDriver main(app.Folder());
 
-        main.Trigger("mnuField1");
+        main.Trigger(qPrintable(command));
 
         QCOMPARE(main.fake.messages.failures.size(), 1);
-        QVERIFY2(main.fake.messages.failures[0].contains(app.FilePath(QStringLiteral("Provinces.txt"))),
+        QVERIFY2(main.fake.messages.failures[0].contains(app.FilePath(QStringLiteral("provinces.txt")),
+                                                         Qt::CaseInsensitive),
                  qPrintable(main.fake.messages.failures[0]));
         QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-        QVERIFY(!main.window->Window(MDIForm1::Child::Learn1));
+        QVERIFY(!main.window->Window(child));
     }
 };
 
