@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "platform/disk_file_check.h"
 #include "platform/registry.h"
@@ -25,7 +24,6 @@ using vexlore::Registry;
 
 namespace {
 
-const QStringList MainCommands{"Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"};
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 const QByteArray ViewerKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -46,35 +44,15 @@ QByteArray Stored(const QString& text)
 }
 
 // The About window opened from the main menu.
-class About {
+class About : public FormDriver<vexlore::frmAbout> {
 public:
-    About() : main(app.Folder()) {}
-
-    void Open()
-    {
-        main.Trigger("mnuAbout");
-        form = main.window->findChild<vexlore::frmAbout*>();
-        QVERIFY(form);
-    }
-
-    template <typename T>
-    T* Control(const char* name) const
-    {
-        auto* control = form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
+    About() : FormDriver("mnuAbout", false) {}
 
     QPushButton* OK() const { return Control<QPushButton>("cmdOK"); }
     QPushButton* SysInfo() const { return Control<QPushButton>("cmdSysInfo"); }
     QMdiSubWindow* Window(MDIForm1::Child child) const { return main.window->Window(child); }
     int OpenWindows() const { return main.window->findChild<QMdiArea*>()->subWindowList().size(); }
     FakePlatform& Fake() { return main.fake; }
-
-    AppFixture app;
-    MainWindowDriver main;
-    vexlore::frmAbout* form = nullptr;
 };
 
 } // namespace

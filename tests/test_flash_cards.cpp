@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "exercises/flash_cards.h"
 #include "platform/failure_report.h"
@@ -15,33 +14,13 @@ using vexlore::MDIForm1;
 
 namespace {
 
-const QStringList Names{"Alberta", "British Columbia", "Manitoba", "New Brunswick",
-                        "Newfoundland and Labrador", "Northwest Territories", "Nova Scotia",
-                        "Nunavut", "Ontario", "Prince Edward Island", "Quebec", "Saskatchewan", "Yukon"};
-
 const QString AlphabeticGuard = QStringLiteral("Press Start to Continue");
 const QString RandomGuard = QStringLiteral("Press Start To Continue");
 
 // Learn 1 opened from the main menu of a program started on a copy of the default data.
-class Learn1 {
+class Learn1 : public FormDriver<vexlore::Form2> {
 public:
-    Learn1() : main(app.Folder()) { Open(); }
-
-    void Open()
-    {
-        main.Trigger("mnuField1");
-        form = main.window->findChild<vexlore::Form2*>();
-        QVERIFY(form);
-    }
-
-    template <typename T>
-    T* Control(const char* name) const
-    {
-        auto* control = form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
+    Learn1() : FormDriver("mnuField1") {}
 
     void Click(const char* button) { Control<QPushButton>(button)->click(); }
     void Start() { Click("Command1"); }
@@ -51,12 +30,6 @@ public:
     QString Name() const { return Control<QLabel>("Label1")->text(); }
     bool NameVisible() const { return Control<QLabel>("Label1")->isVisible(); }
     bool HasPicture() const { return !Control<QLabel>("Image2")->pixmap().isNull(); }
-    vexlore::QuizState& Quiz() { return main.window->Quiz(); }
-    QStringList& Shown() { return main.fake.messages.shown; }
-
-    AppFixture app;
-    MainWindowDriver main;
-    vexlore::Form2* form = nullptr;
 };
 
 } // namespace
@@ -82,7 +55,7 @@ private slots:
                 tabOrder << w->objectName();
         }
         QCOMPARE(tabOrder, (QStringList{"Command1", "Command2", "Option1", "Option2", "Command3", "Option3", "Option4"}));
-        QCOMPARE(QString::fromStdString(learn1.Quiz().ProvinceNames[12]), Names[12]);
+        QCOMPARE(QString::fromStdString(learn1.Quiz().ProvinceNames[12]), DefaultNames[12]);
     }
 
     void startClearsThenTells()
@@ -129,12 +102,12 @@ private slots:
         for (int k = 0; k < 13; ++k) {
             learn1.Next();
             const int position = random ? learn1.Quiz().RandomOrder[k] : k;
-            QCOMPARE(learn1.Name(), Names[position]);
+            QCOMPARE(learn1.Name(), DefaultNames[position]);
             QVERIFY(learn1.HasPicture());
             seen << learn1.Name();
         }
         seen.sort();
-        QCOMPARE(seen, Names);
+        QCOMPARE(seen, DefaultNames);
 
         const QPixmap lastPicture = learn1.Control<QLabel>("Image2")->pixmap();
         const QString lastName = learn1.Name();
@@ -205,7 +178,7 @@ private slots:
             if (learn1.Shown().isEmpty())
                 seen << learn1.Name();
         }
-        QCOMPARE(seen, Names.mid(1));
+        QCOMPARE(seen, DefaultNames.mid(1));
         QCOMPARE(learn1.Shown(), QStringList{AlphabeticGuard});
     }
 
@@ -218,12 +191,12 @@ private slots:
         learn1.Next();
         learn1.Select("Option4");
         learn1.Next();
-        QCOMPARE(learn1.Name(), Names[learn1.Quiz().RandomOrder[0]]);
+        QCOMPARE(learn1.Name(), DefaultNames[learn1.Quiz().RandomOrder[0]]);
         learn1.Next();
-        QCOMPARE(learn1.Name(), Names[learn1.Quiz().RandomOrder[1]]);
+        QCOMPARE(learn1.Name(), DefaultNames[learn1.Quiz().RandomOrder[1]]);
         learn1.Select("Option3");
         learn1.Next();
-        QCOMPARE(learn1.Name(), Names[3]);
+        QCOMPARE(learn1.Name(), DefaultNames[3]);
     }
 
     void hiddenNameIsSetAndShownOnRequest()
@@ -233,7 +206,7 @@ private slots:
         learn1.Select("Option2");
         learn1.Next();
         QVERIFY(!learn1.NameVisible());
-        QCOMPARE(learn1.Name(), Names[0]);
+        QCOMPARE(learn1.Name(), DefaultNames[0]);
 
         learn1.Click("Command3");
         QVERIFY(learn1.NameVisible());
@@ -244,7 +217,7 @@ private slots:
         learn1.Select("Option1");
         learn1.Next();
         QVERIFY(learn1.NameVisible());
-        QCOMPARE(learn1.Name(), Names[2]);
+        QCOMPARE(learn1.Name(), DefaultNames[2]);
     }
 
     void pictureShowsAtItsOwnSizeFromTheCorner()
@@ -280,7 +253,7 @@ private slots:
         QCOMPARE(learn1.Quiz().RandomOrder, order);
         learn1.Select("Option4");
         learn1.Next();
-        QCOMPARE(learn1.Name(), Names[order[2]]);
+        QCOMPARE(learn1.Name(), DefaultNames[order[2]]);
     }
 
     void missingPictureIsReportedAndEndsTheProgram()

@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "shell/help_window.h"
 
@@ -16,27 +15,12 @@ using vexlore::MDIForm1;
 
 namespace {
 
-const QStringList MainCommands{"Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"};
-
 // The help window opened from the main menu.
-class Help {
+class Help : public FormDriver<vexlore::frmHelp1> {
 public:
-    Help() : main(app.Folder()) { Open(); }
+    Help() : FormDriver("mnuHelp1") {}
 
-    void Open()
-    {
-        main.Trigger("mnuHelp1");
-        form = main.window->findChild<vexlore::frmHelp1*>();
-        QVERIFY(form);
-    }
-
-    QLabel* Label(const char* name) const
-    {
-        auto* label = form->findChild<QLabel*>(QString::fromLatin1(name));
-        if (!label)
-            qFatal("no label %s", name);
-        return label;
-    }
+    QLabel* Label(const char* name) const { return Control<QLabel>(QString::fromLatin1(name)); }
 
     QLabel* Link() const { return Label("lblLink"); }
 
@@ -49,10 +33,6 @@ public:
         menu[0]->trigger();
         main.Settle();
     }
-
-    AppFixture app;
-    MainWindowDriver main;
-    vexlore::frmHelp1* form = nullptr;
 };
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "platform/failure_report.h"
 
@@ -11,12 +10,6 @@
 using vexlore::MDIForm1;
 
 Q_DECLARE_METATYPE(MDIForm1::Child)
-
-namespace {
-
-const QStringList MainCommands{"Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"};
-
-} // namespace
 
 // The frame, its menu and the rules every child window follows.
 class TestMainWindow : public QObject {

@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "exercises/control_state.h"
 #include "exercises/matching.h"
@@ -18,34 +17,13 @@ using vexlore::MDIForm1;
 
 namespace {
 
-const QStringList Names{"Alberta", "British Columbia", "Manitoba", "New Brunswick",
-                        "Newfoundland and Labrador", "Northwest Territories", "Nova Scotia",
-                        "Nunavut", "Ontario", "Prince Edward Island", "Quebec", "Saskatchewan", "Yukon"};
-
 const QString EndOfRun = QStringLiteral("Press Start to Continue");
 const QString Correct = QStringLiteral("Corect");
 
 // Learn 2 opened from the main menu of a program started on a copy of the default data.
-class Learn2 {
+class Learn2 : public FormDriver<vexlore::Form1> {
 public:
-    Learn2() : main(app.Folder()) { Open(); }
-
-    void Open()
-    {
-        main.Trigger("mnufield2");
-        form = main.window->findChild<vexlore::Form1*>();
-        if (!form)
-            qFatal("Learn 2 did not open");
-    }
-
-    template <typename T>
-    T* Control(const QString& name) const
-    {
-        auto* control = form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
+    Learn2() : FormDriver("mnufield2") {}
 
     QLabel* Image(int i) const { return Control<QLabel>(QStringLiteral("Image1_%1").arg(i)); }
     QRadioButton* Flag(int i) const { return Control<QRadioButton>(QStringLiteral("Option1_%1").arg(i)); }
@@ -77,13 +55,6 @@ public:
         QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
     }
-
-    vexlore::QuizState& Quiz() { return main.window->Quiz(); }
-    QStringList& Shown() { return main.fake.messages.shown; }
-
-    AppFixture app;
-    MainWindowDriver main;
-    vexlore::Form1* form = nullptr;
 };
 
 } // namespace
@@ -100,7 +71,7 @@ private slots:
         QVERIFY(learn2.main.Current()->isMaximized());
         QCOMPARE(learn2.main.MenuCaptions(), QStringList{"Exit"});
         QCOMPARE(learn2.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form1]"));
-        QCOMPARE(QString::fromStdString(learn2.Quiz().ProvinceNames[12]), Names[12]);
+        QCOMPARE(QString::fromStdString(learn2.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(learn2.Frame()->isHidden());
         for (int i = 0; i < 4; ++i) {
@@ -194,7 +165,7 @@ private slots:
             QVERIFY(learn2.Frame()->isVisible());
             for (int i = 0; i < 4; ++i) {
                 const int k = page * 4 + i;
-                const QString name = Names[random ? order[k] : k];
+                const QString name = DefaultNames[random ? order[k] : k];
                 QCOMPARE(learn2.Tag(i), name);
                 QCOMPARE(learn2.NameOf(i)->text(), name);
                 QVERIFY2(learn2.ShowsFlagOf(i, name), qPrintable(name));
@@ -208,7 +179,7 @@ private slots:
             QCOMPARE(learn2.Quiz().PickedFlag, 5);
         }
         QVERIFY(learn2.Shown().isEmpty());
-        QStringList allButThirteenth = Names;
+        QStringList allButThirteenth = DefaultNames;
         allButThirteenth.removeAt(random ? order[12] : 12);
         seen.sort();
         QCOMPARE(seen, allButThirteenth);
@@ -340,14 +311,14 @@ private slots:
         learn2.Start();
         learn2.Next();
         learn2.Next();
-        QCOMPARE(learn2.PageNames(), Names.mid(4, 4));
+        QCOMPARE(learn2.PageNames(), DefaultNames.mid(4, 4));
         learn2.Mode(true);
         learn2.Next();
         const auto order = learn2.Quiz().RandomOrder;
-        QCOMPARE(learn2.PageNames(), (QStringList{Names[order[0]], Names[order[1]], Names[order[2]], Names[order[3]]}));
+        QCOMPARE(learn2.PageNames(), (QStringList{DefaultNames[order[0]], DefaultNames[order[1]], DefaultNames[order[2]], DefaultNames[order[3]]}));
         learn2.Mode(false);
         learn2.Next();
-        QCOMPARE(learn2.PageNames(), Names.mid(8, 4));
+        QCOMPARE(learn2.PageNames(), DefaultNames.mid(8, 4));
 
         Learn2::Click(learn2.Flag(0));
         Learn2::Click(learn2.NameOf(0));
@@ -359,8 +330,8 @@ private slots:
         learn2.Mode(true);
         learn2.Next();
         QCOMPARE(learn2.Shown(), (QStringList{EndOfRun, EndOfRun}));
-        QCOMPARE(learn2.PageNames(), Names.mid(8, 4));
-        QCOMPARE(learn2.Label(0)->text(), Names[8]);
+        QCOMPARE(learn2.PageNames(), DefaultNames.mid(8, 4));
+        QCOMPARE(learn2.Label(0)->text(), DefaultNames[8]);
         QVERIFY(learn2.NameOf(1)->isChecked());
         QCOMPARE(learn2.Quiz().PickedName, 5);
         QCOMPARE(learn2.Quiz().AlphaCount, 12);
@@ -454,8 +425,8 @@ private slots:
         learn2.Next();
         QCOMPARE(learn2.Quiz().ChoiceOrder, choices);
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(learn2.Tag(i), Names[4 + i]);
-            QCOMPARE(learn2.NameButton(choices[i])->text(), Names[4 + i]);
+            QCOMPARE(learn2.Tag(i), DefaultNames[4 + i]);
+            QCOMPARE(learn2.NameButton(choices[i])->text(), DefaultNames[4 + i]);
         }
 
         // After a finished run a reopened window tells at once.
@@ -511,7 +482,7 @@ private slots:
         QVERIFY(learn2.Shown().isEmpty());
         const auto order = learn2.Quiz().RandomOrder;
         for (int i = 0; i < 4; ++i) {
-            const QString name = Names[random ? order[first + i] : first + i];
+            const QString name = DefaultNames[random ? order[first + i] : first + i];
             QCOMPARE(learn2.Tag(i), name);
             QCOMPARE(learn2.NameOf(i)->text(), name);
         }

@@ -1,5 +1,4 @@
-#include "app_fixture.h"
-#include "main_window_driver.h"
+#include "form_driver.h"
 
 #include "exercises/control_state.h"
 #include "exercises/self_test.h"
@@ -18,10 +17,6 @@ using vexlore::MDIForm1;
 
 namespace {
 
-const QStringList Names{"Alberta", "British Columbia", "Manitoba", "New Brunswick",
-                        "Newfoundland and Labrador", "Northwest Territories", "Nova Scotia",
-                        "Nunavut", "Ontario", "Prince Edward Island", "Quebec", "Saskatchewan", "Yukon"};
-
 const QString Correct = QStringLiteral("             Correct");
 const QString TryAgain = QStringLiteral("Try Again");
 const QString Guard = QStringLiteral("Press Start to Continue");
@@ -33,29 +28,9 @@ const QString StartMessage = QStringLiteral("Select either ALPHABET or RANDOM ")
 const std::array<int, 14> SomeOrder{5, 9, 2, 11, 7, 12, 3, 0, 8, 1, 10, 6, 4, 0};
 
 // Self Test opened from the main menu of a program started on a copy of the default data.
-class SelfTest {
+class SelfTest : public FormDriver<vexlore::Form3> {
 public:
-    explicit SelfTest(bool open = true) : main(app.Folder())
-    {
-        if (open)
-            Open();
-    }
-
-    void Open()
-    {
-        main.Trigger("xself");
-        form = main.window->findChild<vexlore::Form3*>();
-        QVERIFY(form);
-    }
-
-    template <typename T>
-    T* Control(const QString& name) const
-    {
-        auto* control = form->findChild<T*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
+    explicit SelfTest(bool open = true) : FormDriver("xself", open) {}
 
     QRadioButton* Answer(int index) const { return Control<QRadioButton>(QStringLiteral("Option5_%1").arg(index)); }
     QLabel* Image() const { return Control<QLabel>(QStringLiteral("Image2")); }
@@ -93,13 +68,6 @@ public:
                && Image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32)
                       == expected.convertToFormat(QImage::Format_RGB32);
     }
-
-    vexlore::QuizState& Quiz() { return main.window->Quiz(); }
-    QStringList& Shown() { return main.fake.messages.shown; }
-
-    AppFixture app;
-    MainWindowDriver main;
-    vexlore::Form3* form = nullptr;
 };
 
 // What a Next must leave alone when it stops at the end of a run, and what a verdict must
@@ -143,7 +111,7 @@ private slots:
         QVERIFY(test.main.Current()->isMaximized());
         QCOMPARE(test.main.MenuCaptions(), QStringList{"Exit"});
         QCOMPARE(test.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form3]"));
-        QCOMPARE(QString::fromStdString(test.Quiz().ProvinceNames[12]), Names[12]);
+        QCOMPARE(QString::fromStdString(test.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(test.Checked("Option3"));
         QVERIFY(!test.Checked("Option4"));
@@ -237,13 +205,13 @@ private slots:
 
         const auto& order = test.Quiz().RandomOrder;
         const auto& choices = test.Quiz().ChoiceOrder;
-        const QString right = Names[random ? order[question] : question];
+        const QString right = DefaultNames[random ? order[question] : question];
         QCOMPARE(test.Quiz().AlphaCount, question);
         QCOMPARE(test.RightAnswer(), right);
         QVERIFY(test.ShowsFlagOf(right));
         QCOMPARE(test.Answer(choices[0])->text(), right);
         for (int n = 1; n <= 3; ++n)
-            QCOMPARE(test.Answer(choices[n])->text(), Names[random ? order[wrong[n - 1]] : wrong[n - 1]]);
+            QCOMPARE(test.Answer(choices[n])->text(), DefaultNames[random ? order[wrong[n - 1]] : wrong[n - 1]]);
         const QStringList captions = test.Captions();
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 4);
         QCOMPARE(test.AnswerStates(), QStringLiteral("oooo"));
@@ -282,7 +250,7 @@ private slots:
         }
     }
 
-    // Names that differ from the right one only in letter case or a trailing space are wrong.
+    // DefaultNames that differ from the right one only in letter case or a trailing space are wrong.
     void verdictComparesExactly()
     {
         SelfTest test(false);
@@ -326,7 +294,7 @@ private slots:
             if (k > 0)
                 test.Answer(k % 4)->click();
             test.Next();
-            const QString right = Names[random ? test.Quiz().RandomOrder[k] : k];
+            const QString right = DefaultNames[random ? test.Quiz().RandomOrder[k] : k];
             QCOMPARE(test.RightAnswer(), right);
             QVERIFY(test.ShowsFlagOf(right));
             QCOMPARE(test.Image()->pos(), corner);
@@ -335,7 +303,7 @@ private slots:
             seen << right;
         }
         seen.sort();
-        QCOMPARE(seen, Names);
+        QCOMPARE(seen, DefaultNames);
 
         test.Answer(1)->click();
         const Screen finished(test);
@@ -356,7 +324,7 @@ private slots:
             if (test.Shown().isEmpty())
                 seen << test.RightAnswer();
         }
-        QCOMPARE(seen, Names.mid(1));
+        QCOMPARE(seen, DefaultNames.mid(1));
         QCOMPARE(test.Shown(), QStringList{Guard});
     }
 
@@ -369,10 +337,10 @@ private slots:
             test.Next();
         test.Select("Option4");
         test.Next();
-        QCOMPARE(test.RightAnswer(), Names[test.Quiz().RandomOrder[5]]);
+        QCOMPARE(test.RightAnswer(), DefaultNames[test.Quiz().RandomOrder[5]]);
         test.Select("Option3");
         test.Next();
-        QCOMPARE(test.RightAnswer(), Names[6]);
+        QCOMPARE(test.RightAnswer(), DefaultNames[6]);
         QCOMPARE(test.Quiz().AlphaCount, 6);
     }
 
@@ -426,7 +394,7 @@ private slots:
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
         QCOMPARE(test.Quiz().AlphaCount, 2);
         test.Next();
-        QCOMPARE(test.RightAnswer(), Names[3]);
+        QCOMPARE(test.RightAnswer(), DefaultNames[3]);
 
         while (test.Quiz().AlphaCount < 12)
             test.Next();
