@@ -2,6 +2,7 @@
 
 #include "exercises/control_state.h"
 #include "exercises/flag_picture.h"
+#include "platform/focus_chain.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
@@ -46,13 +47,8 @@ bool PageRunsPastTheList(int counter)
 void HideControl(QWidget& form, QWidget& control)
 {
     if (form.focusWidget() == &control) {
-        for (QWidget* next = control.nextInFocusChain(); next != &control; next = next->nextInFocusChain()) {
-            if (form.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&form)
-                && next->isEnabled()) {
-                next->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
+        if (QWidget* next = NextFocusableControl(form, control))
+            next->setFocus(Qt::TabFocusReason);
     }
     control.hide();
 }

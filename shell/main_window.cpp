@@ -3,6 +3,7 @@
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
+#include "platform/focus_chain.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
 #include "shell/about_window.h"
@@ -27,14 +28,8 @@ const QString FrameCaption = QStringLiteral("MDIForm1");
 // A window opens with the focus on the first control of its tab order.
 void FocusFirstControl(QWidget& form)
 {
-    for (QWidget* control = form.nextInFocusChain(); control && control != &form;
-         control = control->nextInFocusChain()) {
-        if ((control->focusPolicy() & Qt::TabFocus) && form.isAncestorOf(control)
-            && control->isVisibleTo(&form) && control->isEnabled()) {
-            control->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (QWidget* control = NextFocusableControl(form, form))
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 std::size_t SlotOf(MDIForm1::Child child)
