@@ -194,16 +194,21 @@ std::vector<std::string> ReadItems(std::istream& in, std::size_t count)
             break;
 
         std::string item;
+        const auto append = [&item, number = items.size() + 1](int c) {
+            if (item.size() == MaxItemLength)
+                throw ItemTooLong(number);
+            item += static_cast<char>(c);
+        };
         if (reader.Peek() == '"') {
             reader.Take();
             int c = reader.Take();
             for (; c != EndOfStream && c != '"'; c = reader.Take())
-                item += static_cast<char>(c);
+                append(c);
             if (c == '"')
                 FinishItem(reader);
         } else {
             for (int c = reader.Peek(); c != EndOfStream && c != ',' && !IsLineEnd(c); c = reader.Peek())
-                item += static_cast<char>(reader.Take());
+                append(reader.Take());
             FinishItem(reader);
             item.erase(item.find_last_not_of(' ') + 1);
         }

@@ -2,10 +2,31 @@
 
 #include <cstddef>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vexlore {
+
+// The longest item, in bytes, that ReadItems accepts. No file system takes a longer file name,
+// so no longer item can name a flag picture.
+inline constexpr std::size_t MaxItemLength = 255;
+
+// Thrown by ReadItems for an item longer than MaxItemLength bytes.
+class ItemTooLong : public std::length_error {
+public:
+    explicit ItemTooLong(std::size_t itemNumber)
+        : std::length_error("item " + std::to_string(itemNumber) + " is too long")
+        , m_itemNumber(itemNumber)
+    {
+    }
+
+    // The item's number, counting from 1.
+    std::size_t ItemNumber() const { return m_itemNumber; }
+
+private:
+    std::size_t m_itemNumber;
+};
 
 // Reads comma- and line-separated items from a text stream, the way the province list is written.
 //
@@ -20,6 +41,9 @@ namespace vexlore {
 // - At most `count` items are read and nothing after the last of them is consumed, so a huge
 //   file or a binary tail after them costs nothing. Fewer items are returned when the stream
 //   ends first; the end of the stream is never an item of its own.
+// - An item longer than MaxItemLength bytes as it stands in the stream (its quotes and the
+//   spaces before it not counted, trailing spaces counted) throws ItemTooLong as soon as the
+//   byte past the limit is seen, so no huge item is ever held.
 // - The result is UTF-8: the bytes are kept when every item is valid UTF-8, otherwise every
 //   item is decoded as Windows-1252.
 std::vector<std::string> ReadItems(std::istream& in, std::size_t count);

@@ -88,7 +88,14 @@ void QuizState::ReadProvinceList(std::string_view fileName)
                             + OpenFailureReason(path, savedErrno) + ".");
     }
 
-    std::vector<std::string> names = ReadItems(in, ListLength);
+    std::vector<std::string> names;
+    try {
+        names = ReadItems(in, ListLength);
+    } catch (const ItemTooLong& error) {
+        throw QuizDataError("Item " + std::to_string(error.ItemNumber()) + " of the province list \"" + PathText(path)
+                            + "\" is longer than " + std::to_string(MaxItemLength)
+                            + " bytes, too long to name a flag picture.");
+    }
     if (names.size() < static_cast<std::size_t>(ListLength)) {
         throw QuizDataError("The province list \"" + PathText(path) + "\" holds " + NameCountText(names.size())
                             + "; it needs " + std::to_string(ListLength) + ".");

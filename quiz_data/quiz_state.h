@@ -35,8 +35,8 @@ public:
     // Reads the first 13 items of the list file into ProvinceNames[0..12].
     // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
     // folder whatever its letter case. Throws QuizDataError naming the path when the file cannot
-    // be opened or holds fewer than 13 items (saying how many it found); ProvinceNames is then
-    // left as it was.
+    // be opened, holds fewer than 13 items (saying how many it found) or holds an item longer
+    // than MaxItemLength bytes (saying which); ProvinceNames is then left as it was.
     void ReadProvinceList(std::string_view fileName);
 
     // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,

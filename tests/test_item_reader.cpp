@@ -26,6 +26,8 @@ class TestItemReader : public QObject {
 private slots:
     void readsItems_data();
     void readsItems();
+    void refusesLongItem_data();
+    void refusesLongItem();
 };
 
 void TestItemReader::readsItems_data()
@@ -116,6 +118,9 @@ void TestItemReader::readsItems_data()
                                                   << QByteArray();
     QTest::newRow("cut UTF-8 sequence is not UTF-8") << QByteArray("\xE2\x82") << 13
                                                      << QByteArrayList{"\xC3\xA2\xE2\x80\x9A"} << QByteArray();
+    QTest::newRow("longest item kept") << QByteArray(vexlore::MaxItemLength, 'x') + "\nb" << 13
+                                       << QByteArrayList{QByteArray(vexlore::MaxItemLength, 'x'), "b"}
+                                       << QByteArray();
     QTest::newRow("four-byte UTF-8 kept") << QByteArray("\xF0\x9F\x8D\x81") << 13
                                           << QByteArrayList{"\xF0\x9F\x8D\x81"} << QByteArray();
 }
@@ -138,6 +143,40 @@ void TestItemReader::readsItems()
     in.clear();
     const std::string left{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     QCOMPARE(QByteArray::fromStdString(left), rest);
+}
+
+void TestItemReader::refusesLongItem_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("itemNumber");
+    // The most the reader may take from the stream before it gives up.
+    QTest::addColumn<int>("mostConsumed");
+
+    const QByteArray longest(vexlore::MaxItemLength, 'x');
+    const int limit = static_cast<int>(vexlore::MaxItemLength);
+    QTest::newRow("unquoted, one byte too long") << "Alberta\n" + longest + "x\nYukon" << 2 << 8 + limit + 1;
+    QTest::newRow("quoted, one byte too long") << "\"" + longest + "x\"" << 1 << 1 + limit + 1;
+    QTest::newRow("unclosed quote over a long tail") << "a,b,\"" + QByteArray(100000, 'y') << 3 << 5 + limit + 1;
+    QTest::newRow("one long line") << QByteArray(100000, 'z') << 1 << limit + 1;
+    QTest::newRow("trailing spaces count") << longest + " \n" << 1 << limit + 1;
+}
+
+// An item past the limit is refused before the rest of it is read, so one huge line or an
+// unclosed quote in a huge file is never held in memory.
+void TestItemReader::refusesLongItem()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, itemNumber);
+    QFETCH(int, mostConsumed);
+
+    std::istringstream in(input.toStdString());
+    try {
+        ReadItems(in, 13);
+        QFAIL("a long item was read");
+    } catch (const vexlore::ItemTooLong& error) {
+        QCOMPARE(error.ItemNumber(), static_cast<std::size_t>(itemNumber));
+    }
+    QVERIFY2(in.tellg() <= mostConsumed, qPrintable(QString::number(in.tellg())));
 }
 
 QTEST_APPLESS_MAIN(TestItemReader)
