@@ -24,13 +24,24 @@ public:
     }
 
     std::filesystem::path Folder() const { return std::filesystem::path(m_dir.path().toStdString()); }
+    QString Path() const { return m_dir.path(); }
     QString FilePath(const QString& relative) const { return m_dir.filePath(relative); }
 
-    void WriteList(const QByteArray& content) const
+    void WriteList(const QByteArray& content) const { WriteFile(QStringLiteral("Provinces.txt"), content); }
+
+    void WriteFile(const QString& relative, const QByteArray& content) const
     {
-        QFile file(FilePath(QStringLiteral("Provinces.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        QFile file(FilePath(relative));
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.fileName()));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    QByteArray ReadFile(const QString& relative) const
+    {
+        QFile file(FilePath(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        return file.readAll();
     }
 
 private:

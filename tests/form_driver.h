@@ -28,10 +28,16 @@ public:
 
     void Open()
     {
+        if (!TryOpen())
+            qFatal("\"%s\" opened no window", m_command);
+    }
+
+    // Opens the window as Open() does; false when it failed to load and so never opened.
+    bool TryOpen()
+    {
         main.Trigger(m_command);
         form = main.window->template findChild<Form*>();
-        if (!form)
-            qFatal("\"%s\" opened no window", m_command);
+        return form != nullptr;
     }
 
     template <typename T>

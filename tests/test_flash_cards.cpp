@@ -1,6 +1,5 @@
-#include "form_driver.h"
+#include "learn1_driver.h"
 
-#include "exercises/flash_cards.h"
 #include "platform/failure_report.h"
 
 #include <QLabel>
@@ -16,21 +15,6 @@ namespace {
 
 const QString AlphabeticGuard = QStringLiteral("Press Start to Continue");
 const QString RandomGuard = QStringLiteral("Press Start To Continue");
-
-// Learn 1 opened from the main menu of a program started on a copy of the default data.
-class Learn1 : public FormDriver<vexlore::Form2> {
-public:
-    Learn1() : FormDriver("mnuField1") {}
-
-    void Click(const char* button) { Control<QPushButton>(button)->click(); }
-    void Start() { Click("Command1"); }
-    void Next() { Click("Command2"); }
-    void Select(const char* option) { Control<QRadioButton>(option)->click(); }
-
-    QString Name() const { return Control<QLabel>("Label1")->text(); }
-    bool NameVisible() const { return Control<QLabel>("Label1")->isVisible(); }
-    bool HasPicture() const { return !Control<QLabel>("Image2")->pixmap().isNull(); }
-};
 
 } // namespace
 
