@@ -1,8 +1,11 @@
 #include "learn1_driver.h"
 
+#include "exercises/flag_picture.h"
+#include "platform/application_folder.h"
 #include "platform/failure_report.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QtEndian>
 
 #include <functional>
+#include <stdexcept>
 
 #ifdef Q_OS_LINUX
 #include <fstream>
@@ -114,6 +118,56 @@ QByteArray AllBytes()
     return bytes;
 }
 
+// The headers of a BMP picture, for pictures built byte by byte.
+struct BitmapLayout {
+    quint32 infoSize; // 12, 40, 108 or 124
+    quint16 bitsPerPixel;
+    quint32 compression; // 0 or 3 (bit fields)
+    quint32 colours;     // palette entries
+    bool topDown;
+};
+
+// A 5 x 3 picture of the given layout, whole: its rows padded as the format wants.
+QByteArray Bitmap(const BitmapLayout& layout)
+{
+    constexpr qint32 Width = 5;
+    constexpr qint32 Height = 3;
+    const bool core = layout.infoSize == 12;
+    const quint32 fieldMasks = layout.infoSize == 40 && layout.compression == 3 ? 12 : 0;
+    const quint32 paletteLength = layout.colours * (core ? 3 : 4);
+    const quint32 rowLength = (Width * layout.bitsPerPixel + 31) / 32 * 4;
+    const quint32 pixelsOffset = 14 + layout.infoSize + fieldMasks + paletteLength;
+
+    QByteArray bitmap;
+    QDataStream out(&bitmap, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(pixelsOffset + rowLength * Height) << quint32(0) << pixelsOffset;
+    if (core) {
+        out << layout.infoSize << quint16(Width) << quint16(Height) << quint16(1) << layout.bitsPerPixel;
+    } else {
+        out << layout.infoSize << Width << (layout.topDown ? -Height : Height) << quint16(1) << layout.bitsPerPixel
+            << layout.compression << rowLength * Height << qint32(2835) << qint32(2835) << layout.colours
+            << quint32(0);
+    }
+    const bool sixteen = layout.bitsPerPixel == 16;
+    const quint32 masks[] = {sixteen ? 0xF800u : 0xFF0000u, sixteen ? 0x07E0u : 0xFF00u, sixteen ? 0x1Fu : 0xFFu};
+    if (fieldMasks > 0 || layout.infoSize > 40) {
+        for (const quint32 mask : masks)
+            out << mask;
+    }
+    if (layout.infoSize > 40) {
+        out << quint32(0xFF000000u); // alpha
+        bitmap.append(layout.infoSize - 56, '\0'); // colour space, end points, gamma and the rest
+        out.device()->seek(bitmap.size());
+    }
+    for (quint32 c = 0; c < paletteLength; ++c)
+        out << quint8(c * 37);
+    for (quint32 b = 0; b < rowLength * Height; ++b)
+        out << quint8(b * 11 + 1);
+    return bitmap;
+}
+
 // The memory the process holds now, and the most it has held at once so far, in MiB; 0 where
 // they cannot be told.
 double ResidentMiB()
@@ -145,6 +199,7 @@ constexpr double SmallRiseMiB = 32;
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(BitmapLayout)
 
 // The program under bad list files and picture folders: each one is read correctly, or
 // reported in one message that names the file and the fault, after which the program ends.
@@ -258,6 +313,9 @@ private slots:
         QTest::newRow("0-byte picture")
             << ChangedPicture([](const QByteArray&) { return QByteArray(); }) << DefaultNames
             << picture.arg("Manitoba", "Unsupported image format") << false;
+        QTest::newRow("picture cut in half")
+            << ChangedPicture([](const QByteArray& bitmap) { return bitmap.first(bitmap.size() / 2); })
+            << DefaultNames << picture.arg("Manitoba", "File is truncated (23967 of 47934 bytes)") << false;
         QTest::newRow("picture cut in its header")
             << ChangedPicture([](const QByteArray& bitmap) { return bitmap.first(30); }) << DefaultNames
             << picture.arg("Manitoba", "Unable to read image data") << false;
@@ -328,6 +386,50 @@ private slots:
         }
         if (staysSmall)
             QVERIFY2(peakRise < SmallRiseMiB, qPrintable(QStringLiteral("peak memory rose by %1 MiB").arg(peakRise)));
+    }
+
+    void bitmapsLoadOnlyWhole_data()
+    {
+        QTest::addColumn<BitmapLayout>("layout");
+        QTest::newRow("1-bit") << BitmapLayout{40, 1, 0, 2, false};
+        QTest::newRow("4-bit") << BitmapLayout{40, 4, 0, 16, false};
+        QTest::newRow("8-bit") << BitmapLayout{40, 8, 0, 256, false};
+        QTest::newRow("16-bit") << BitmapLayout{40, 16, 0, 0, false};
+        QTest::newRow("24-bit") << BitmapLayout{40, 24, 0, 0, false};
+        QTest::newRow("32-bit") << BitmapLayout{40, 32, 0, 0, false};
+        QTest::newRow("16-bit bit fields") << BitmapLayout{40, 16, 3, 0, false};
+        QTest::newRow("32-bit bit fields, version 4 header") << BitmapLayout{108, 32, 3, 0, false};
+        QTest::newRow("24-bit, version 5 header") << BitmapLayout{124, 24, 0, 0, false};
+        QTest::newRow("24-bit top-down") << BitmapLayout{40, 24, 0, 0, true};
+        QTest::newRow("8-bit, oldest header") << BitmapLayout{12, 8, 0, 256, false};
+        QTest::newRow("24-bit, oldest header") << BitmapLayout{12, 24, 0, 0, false};
+    }
+
+    // A whole picture of any uncompressed layout loads; one byte short, it is refused rather
+    // than shown with a row that was never read.
+    void bitmapsLoadOnlyWhole()
+    {
+        QFETCH(BitmapLayout, layout);
+        AppFixture app;
+        const QByteArray whole = Bitmap(layout);
+        const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
+        QLabel image;
+
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole);
+        vexlore::LoadPicture(image, vexlore::ToPath(path));
+        QCOMPARE(image.pixmap().size(), QSize(5, 3));
+
+        image.clear();
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole.chopped(1));
+        try {
+            vexlore::LoadPicture(image, vexlore::ToPath(path));
+            QFAIL("a picture one byte short was loaded");
+        } catch (const std::runtime_error& failure) {
+            const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
+                                                    "File is truncated (%2 of %3 bytes).");
+            QCOMPARE(QString::fromUtf8(failure.what()), expected.arg(path).arg(whole.size() - 1).arg(whole.size()));
+        }
+        QVERIFY(image.pixmap().isNull());
     }
 };
 
