@@ -75,10 +75,21 @@ log="$build/fuzz.log"
 # reaches a long 13th item while keeping inputs small and runs fast.
 # -timeout and -malloc_limit_mb catch a hang or a huge allocation on such small inputs; neither
 # comes near what a sound read of 4 KB takes.
+target="$build/tests/fuzz/fuzz_item_reader"
 status=0
-"$build/tests/fuzz/fuzz_item_reader" "$build/corpus" tests/fuzz/corpus \
+"$target" "$build/corpus" tests/fuzz/corpus \
     -dict=tests/fuzz/list.dict -max_len=4096 -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=64 \
     -print_final_stats=1 -artifact_prefix="$build/found/" >"$log" 2>&1 || status=$?
+
+# The fuzzer only ever adds inputs; keep those that still add coverage, so the next run starts lean.
+if [[ $status -eq 0 ]]; then
+    rm -rf "$build/corpus.kept"
+    mkdir "$build/corpus.kept"
+    if "$target" -merge=1 -max_len=4096 "$build/corpus.kept" "$build/corpus" >"$build/merge.log" 2>&1; then
+        rm -rf "$build/corpus"
+        mv "$build/corpus.kept" "$build/corpus"
+    fi
+fi
 
 executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
