@@ -69,7 +69,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 cmake --build "$build"
 
 mkdir -p "$build/corpus" "$build/found"
-rm -f "$build"/found/*
 log="$build/fuzz.log"
 # -max_len: 13 items at the 255-byte limit with their line ends take under 3400 bytes, so 4096
 # reaches a long 13th item while keeping inputs small and runs fast.
@@ -77,9 +76,11 @@ log="$build/fuzz.log"
 # comes near what a sound read of 4 KB takes.
 target="$build/tests/fuzz/fuzz_item_reader"
 status=0
+started=$SECONDS
 "$target" "$build/corpus" tests/fuzz/corpus \
     -dict=tests/fuzz/list.dict -max_len=4096 -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=64 \
     -print_final_stats=1 -artifact_prefix="$build/found/" >"$log" 2>&1 || status=$?
+elapsed=$((SECONDS - started))
 
 # The fuzzer only ever adds inputs; keep those that still add coverage, so the next run starts lean.
 if [[ $status -eq 0 ]]; then
@@ -97,16 +98,16 @@ progress=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1 || true)
 cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$progress")
 features=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$progress")
 corpus=$(sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p' <<<"$progress")
-found=$(find "$build/found" -type f | head -n 1)
+found=$(sed -n 's/.*Test unit written to //p' "$log" | tail -n 1)
 
-summary="Fuzzing: ${executed:-?} inputs in $seconds s (${rate:-?}/s), cov ${cov:-?}, ft ${features:-?}, corpus ${corpus:-?} inputs"
+summary="Fuzzing: ${executed:-?} inputs in $elapsed s (${rate:-?}/s), cov ${cov:-?}, ft ${features:-?}, corpus ${corpus:-?} inputs"
 if [[ $status -eq 0 && -z "$found" ]]; then
     echo "$summary; nothing found."
     exit 0
 fi
 tail -n 40 "$log"
 if [[ -n "$found" ]]; then
-    echo "$summary; FOUND a failing input: $found (log: $log)."
+    echo "$summary; FOUND a failing input: $found (run it again: $target $found)."
 else
     echo "$summary; the fuzzer failed with status $status (log: $log)."
 fi
