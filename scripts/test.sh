@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Vexlore with its tests (installing what is missing) and runs every test.
+# Builds Vexlore with its tests (installing what is missing) and runs every test, then fuzzes the
+# list reader for 30 seconds when clang and libFuzzer are there.
 # --sanitize builds and runs the suite with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,3 +19,6 @@ scripts/install-deps.sh --test
 cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure
+if [[ "${1:-}" != "--sanitize" ]]; then
+    scripts/fuzz.sh --if-available 30
+fi
