@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs, on Debian or Ubuntu, the packages that building Vexlore needs, and with --test also
-# those its tests need; with --fuzz only those its fuzz target needs (clang and libFuzzer, no Qt).
-# Installs only what is missing, so a second run costs a fraction of a second.
+# Installs, on Debian or Ubuntu, the packages that building Vexlore needs; with --test also those
+# its tests need, with --bench those its benchmarks need, and with --fuzz only those its fuzz
+# target needs (clang and libFuzzer, no Qt). Installs only what is missing, so a second run costs
+# a fraction of a second.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
-if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth xdotool python3 python3-xlib)
-elif [[ "${1:-}" == "--fuzz" ]]; then
-    packages=(cmake ninja-build clang-14 libclang-rt-14-dev)
-fi
+case "${1:-}" in
+    --test) packages+=(xvfb xauth xdotool python3 python3-xlib) ;;
+    --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
+    --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

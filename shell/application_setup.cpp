@@ -1,0 +1,16 @@
+#include "shell/application_setup.h"
+
+#include "platform/fonts.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+
+namespace vexlore {
+
+void SetUpApplication()
+{
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
+}
+
+} // namespace vexlore
