@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QVariant>
+#include <QWidget>
 
 namespace vexlore {
 
@@ -12,6 +14,27 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 #endif
+}
+
+namespace {
+
+void ApplyPointSize(QWidget& widget)
+{
+    const QVariant size = widget.property(PointSizeProperty);
+    if (!size.isValid())
+        return;
+    QFont font = widget.font();
+    font.setPointSizeF(size.toDouble());
+    widget.setFont(font);
+}
+
+} // namespace
+
+void ApplyPointSizes(QWidget& window)
+{
+    ApplyPointSize(window);
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        ApplyPointSize(*widget);
 }
 
 } // namespace vexlore

@@ -1,11 +1,14 @@
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
+#include "platform/fonts.h"
 #include "platform/process_launcher.h"
 #include "platform/system_registry.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -53,7 +56,8 @@ public:
 
 } // namespace
 
-// The real platform services: links, the registry stand-in, starting programs, file checks.
+// The real platform services: links, the registry stand-in, starting programs, file checks,
+// window fonts.
 class TestPlatformServices : public QObject {
     Q_OBJECT
 
@@ -226,6 +230,40 @@ private slots:
         vexlore::ProcessLauncher launcher;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  launcher.Start(name.isEmpty() ? QString() : dir.filePath(name)));
+    }
+    void pointSizesComeFromTheWidgetsProperty_data()
+    {
+        QTest::addColumn<QVariant>("windowSize");
+        QTest::addColumn<QVariant>("labelSize");
+        QTest::newRow("window and label") << QVariant(20.25) << QVariant(14.25);
+        QTest::newRow("label only") << QVariant() << QVariant(13.5);
+        QTest::newRow("neither") << QVariant() << QVariant();
+    }
+
+    void pointSizesComeFromTheWidgetsProperty()
+    {
+        QFETCH(QVariant, windowSize);
+        QFETCH(QVariant, labelSize);
+        QWidget window;
+        window.setFont(QFont(QStringLiteral("Times New Roman"), 10, QFont::Bold));
+        window.setProperty(vexlore::PointSizeProperty, windowSize);
+        // The label sits a level down, beside one without the property.
+        auto* frame = new QWidget(&window);
+        auto* label = new QLabel(frame);
+        label->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold, true));
+        label->setProperty(vexlore::PointSizeProperty, labelSize);
+        auto* plain = new QLabel(frame);
+        plain->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Normal));
+
+        vexlore::ApplyPointSizes(window);
+
+        QCOMPARE(window.font().pointSizeF(), windowSize.isValid() ? windowSize.toDouble() : 10.0);
+        QCOMPARE(label->font().pointSizeF(), labelSize.isValid() ? labelSize.toDouble() : 12.0);
+        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(label->font().bold());
+        QVERIFY(label->font().italic());
+        QCOMPARE(plain->font().pointSizeF(), 11.0);
+        QVERIFY(!plain->font().bold());
     }
 };
 
