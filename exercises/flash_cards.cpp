@@ -1,6 +1,7 @@
 #include "exercises/flash_cards.h"
 
 #include "exercises/flag_picture.h"
+#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
@@ -19,6 +20,7 @@ Form2::Form2(QuizState& quiz, Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_platform(platform)
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     addAction(m_ui->xForm2);
 
     ConnectHandler(m_platform, m_ui->Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

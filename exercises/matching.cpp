@@ -3,6 +3,7 @@
 #include "exercises/control_state.h"
 #include "exercises/flag_picture.h"
 #include "platform/focus_chain.h"
+#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
@@ -69,6 +70,7 @@ Form1::Form1(QuizState& quiz, Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_platform(platform)
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     addAction(m_ui->xform1);
 
     m_image1 = {m_ui->Image1_0, m_ui->Image1_1, m_ui->Image1_2, m_ui->Image1_3, nullptr, m_ui->Image1_5};

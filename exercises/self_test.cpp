@@ -2,6 +2,7 @@
 
 #include "exercises/control_state.h"
 #include "exercises/flag_picture.h"
+#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
@@ -44,6 +45,7 @@ Form3::Form3(QuizState& quiz, Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_quiz(quiz), m_platform(platform)
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     m_option5 = {m_ui->Option5_0, m_ui->Option5_1, m_ui->Option5_2, m_ui->Option5_3};
     // Qt's automatic radio group of the answers takes in every option button below the window,
     // the frame's included, so that selecting an answer would try to unselect the mode instead

@@ -1,5 +1,6 @@
 #include "shell/about_window.h"
 
+#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/registry.h"
 #include "platform/window_unload.h"
@@ -62,6 +63,7 @@ frmAbout::frmAbout(Platform& platform, WelcomeWindowSwitch welcome, QWidget* par
       m_welcome(std::move(welcome))
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     // The picture box sizes itself to its picture and its border.
     const QPixmap logo = AboutLogo();
     m_ui->picIcon->setPixmap(logo);

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
 #include "shell/maker_texts.h"
@@ -11,6 +12,7 @@ frmHelp1::frmHelp1(Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmHelp1>()), m_platform(platform)
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     addAction(m_ui->mnuExit);
 
     m_ui->Label1->setText(QString::fromUtf8(maker::DistributionTerms));

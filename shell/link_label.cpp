@@ -1,6 +1,8 @@
 #include "shell/link_label.h"
 
+#include <QFont>
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace vexlore {
 
@@ -11,11 +13,12 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 
 void LinkLabel::StyleAsLink()
 {
-    // The label's own style sheet may set its font; the link adds colour and underline to it.
-    QString style = styleSheet().trimmed();
-    if (!style.isEmpty() && !style.endsWith(QLatin1Char(';')))
-        style += QLatin1Char(';');
-    setStyleSheet(style + QStringLiteral(" color: #0000FF; text-decoration: underline;"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(colours);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     adjustSize();
 }

@@ -1,5 +1,6 @@
 #include "shell/welcome_window.h"
 
+#include "platform/fonts.h"
 #include "resources/resources.h"
 #include "shell/maker_texts.h"
 #include "ui_welcome_window.h"
@@ -9,6 +10,7 @@ namespace vexlore {
 frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::frmWelcome>())
 {
     m_ui->setupUi(this);
+    ApplyPointSizes(*this);
     m_ui->Picture1->setPixmap(WelcomeLogo());
     m_ui->Label4->setText(QString::fromUtf8(maker::CopyrightLine));
     m_ui->Label1->setText(QString::fromUtf8(maker::FirmName));

@@ -2,6 +2,7 @@
 
 #include "platform/failure_report.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -128,6 +129,11 @@ private slots:
         QCOMPARE(main.Current(), opened);
         QCOMPARE(main.window->windowTitle(), title);
         QCOMPARE(main.MenuCaptions(), menu);
+
+        // Style sheets cost start-up and every polish: fonts and colours are plain properties.
+        QVERIFY(qApp->styleSheet().isEmpty());
+        for (const QWidget* widget : main.window->findChildren<QWidget*>())
+            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
 
         main.Trigger(qPrintable(command));
         QCOMPARE(main.window->Window(child), opened);
