@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,3 +32,12 @@ struct RunnerOptions {
     std::vector<std::string> programs;
 };
 RunnerOptions ParseRunnerOptions(int argc, char* argv[], const char* usage);
+
+// The program that takes turn `turn` (0 to count - 1) in round `round`: the order of the
+// programs is reversed every other round (A B, B A, A B, ...). On this kind of machine a
+// start-up can be slowed for many rounds by its place in the cycle (the CPU it lands on);
+// with the order alternating, that falls on every program alike.
+inline std::size_t ProgramInTurn(int round, std::size_t turn, std::size_t count)
+{
+    return round % 2 == 0 ? turn : count - 1 - turn;
+}

@@ -116,7 +116,7 @@ def main():
     for row in rows:
         print(line(row))
     print()
-    print(f"Start-up: medians of {runs} offscreen and {x_runs} Xvfb start-ups of each, taking turns.")
+    print(f"Start-up: medians of {runs} offscreen and {x_runs} Xvfb start-ups of each, taking turns in A B, B A order.")
     print(f"Actions: median / worst of {repetitions} single handler calls each, timed alone, offscreen.")
     print(f"This machine: {machine()}; Release build (-O2).")
     if quick:

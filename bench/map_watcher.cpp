@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
 
     std::vector<std::vector<double>> samples(options.programs.size());
     for (int run = 0; run < options.warmup + options.runs; ++run) {
-        for (std::size_t p = 0; p < options.programs.size(); ++p) {
+        for (std::size_t turn = 0; turn < options.programs.size(); ++turn) {
+            const std::size_t p = ProgramInTurn(run, turn, options.programs.size());
             const double milliseconds = RunOnce(display, pidAtom, options.programs[p]);
             if (run >= options.warmup)
                 samples[p].push_back(milliseconds);

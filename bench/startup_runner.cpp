@@ -58,7 +58,8 @@ int main(int argc, char* argv[])
 
     std::vector<std::vector<Sample>> samples(options.programs.size());
     for (int run = 0; run < options.warmup + options.runs; ++run) {
-        for (std::size_t p = 0; p < options.programs.size(); ++p) {
+        for (std::size_t turn = 0; turn < options.programs.size(); ++turn) {
+            const std::size_t p = ProgramInTurn(run, turn, options.programs.size());
             const Sample sample = RunOnce(options.programs[p]);
             if (run >= options.warmup)
                 samples[p].push_back(sample);

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=61
+runs=101
 warmup=3
 repetitions=200
 case "${1:-}" in
