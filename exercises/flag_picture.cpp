@@ -3,7 +3,7 @@
 #include "platform/application_folder.h"
 
 #include <QDir>
-#include <QFile>
+#include <QIODevice>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -65,12 +65,13 @@ qint64 UncompressedBitmapLength(const QByteArray& start)
 }
 
 // Qt's BMP reader stops at the end of a short file and still returns the picture, its
-// missing rows holding whatever the memory held. Returns the fault of such a file, or an
-// empty text.
-QString TruncationFault(const QString& fileName)
+// missing rows holding whatever the memory held. Returns the fault of such a file, read from
+// the reader's own open file, or an empty text.
+QString TruncationFault(QIODevice& file)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+        return {};
+    if (!file.seek(0))
         return {};
     const qint64 needed = UncompressedBitmapLength(file.read(64));
     if (file.size() >= needed)
@@ -87,7 +88,7 @@ void LoadPicture(QLabel& image, const std::filesystem::path& path)
     const QImage picture = reader.read();
     if (picture.isNull())
         ThrowLoadFailure(fileName, reader.errorString());
-    if (const QString fault = TruncationFault(fileName); !fault.isEmpty())
+    if (const QString fault = TruncationFault(*reader.device()); !fault.isEmpty())
         ThrowLoadFailure(fileName, fault);
     image.setPixmap(QPixmap::fromImage(picture));
     image.resize(picture.size());
