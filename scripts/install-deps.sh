@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 case "${1:-}" in
-    --test) packages+=(xvfb xauth xdotool python3 python3-xlib) ;;
+    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
 esac
