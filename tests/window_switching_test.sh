@@ -13,6 +13,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=close_and_wait.sh
+source "$here/close_and_wait.sh"
 
 for tool in xvfb-run xauth xdotool openbox; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
@@ -133,17 +135,7 @@ for sequence in "${sequences[@]}"; do
         ((used * 10 < 2 * ticks_per_second)) || fail "$name: after $action the idle program used $used ticks in 2 s"
     done
 
-    /usr/bin/python3 "$here/close_window.py" "$window"
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "$name: the program did not end within 10 s of closing its window"
-        kill "$pid"
-    fi
-    wait "$pid" && status=0 || status=$?
-    [[ $status -eq 0 ]] || fail "$name: exit status $status"
+    close_and_wait "$pid" "$window" || fail "$name: closing the main window"
 done
 
 [[ $failures -eq 0 ]] && echo "all sequences passed"
