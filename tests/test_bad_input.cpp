@@ -830,33 +830,29 @@ private slots:
             return shown;
         };
 
-        learn1.main.Trigger("xself");
-        auto* selfTest = learn1.main.window->findChild<vexlore::Form3*>();
-        QVERIFY(selfTest);
-        selfTest->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        selfTest->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        QAbstractButton* right = nullptr;
-        for (int j = 0; j < 4; ++j) {
-            auto* answer = selfTest->findChild<QRadioButton*>(QStringLiteral("Option5_%1").arg(j));
-            if (shows(answer) == name)
-                right = answer;
-        }
-        QVERIFY2(right, "no answer shows the name as written");
+        // Opens the window with `command`, presses its Start and Next, and gives the answer
+        // button named `prefix`_0 to _3 that shows the name as written.
+        const auto openAndFind = [&](const char* command, const char* start, const char* prefix) -> QAbstractButton* {
+            learn1.main.Trigger(command);
+            QWidget* form = learn1.main.Current()->widget();
+            form->findChild<QPushButton*>(QString::fromLatin1(start))->click();
+            form->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            for (int j = 0; j < 4; ++j) {
+                auto* button = form->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(j));
+                if (shows(button) == name)
+                    return button;
+            }
+            return nullptr;
+        };
+
+        QAbstractButton* right = openAndFind("xself", "Command1", "Option5");
+        QVERIFY2(right, "no Self Test answer shows the name as written");
         right->click();
         QCOMPARE(messages.shown.last(), QStringLiteral("             Correct"));
 
-        learn1.main.Trigger("mnufield2");
+        QAbstractButton* nameButton = openAndFind("mnufield2", "Command4", "Option2");
+        QVERIFY2(nameButton, "no Learn 2 name button shows the name as written");
         auto* learn2 = learn1.main.window->findChild<vexlore::Form1*>();
-        QVERIFY(learn2);
-        learn2->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-        learn2->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        QAbstractButton* nameButton = nullptr;
-        for (int j = 0; j < 4; ++j) {
-            auto* button = learn2->findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(j));
-            if (shows(button) == name)
-                nameButton = button;
-        }
-        QVERIFY2(nameButton, "no name button shows the name as written");
         int flag = -1;
         for (int i = 0; i < 4; ++i) {
             if (vexlore::Tag(*learn2->findChild<QLabel*>(QStringLiteral("Image1_%1").arg(i))) == name)
