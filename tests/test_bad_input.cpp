@@ -786,9 +786,8 @@ private slots:
     // the disk, every window reads the same one, the first in byte order.
     void everyWindowReadsTheSameList()
     {
-        MainWindowDriver* main = nullptr;
         Learn1 learn1(false);
-        main = &learn1.main;
+        MainWindowDriver& main = learn1.main;
         QStringList reversed = DefaultNames;
         std::reverse(reversed.begin(), reversed.end());
         learn1.app.WriteFile(QStringLiteral("provinces.txt"), Lines(reversed));
@@ -801,10 +800,10 @@ private slots:
         };
         for (const char* command : {"xself", "mnufield2", "mnuField1"}) {
             learn1.Quiz().ProvinceNames.fill(std::string());
-            main->Trigger(command);
+            main.Trigger(command);
             QCOMPARE(read(), DefaultNames);
         }
-        QCOMPARE(main->fake.messages.failures, QStringList());
+        QCOMPARE(main.fake.messages.failures, QStringList());
     }
 
     // "Newfoundland & Labrador" on the answer buttons of Self Test and Learn 2: shown with its
