@@ -1,14 +1,17 @@
 #include "quiz_data/quiz_state.h"
 
+#include "quiz_data/file_kind.h"
 #include "quiz_data/file_lookup.h"
 #include "quiz_data/item_reader.h"
 #include "quiz_data/quiz_data_error.h"
 #include "quiz_data/shuffle.h"
+#include "quiz_data/visible_text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <span>
 #include <string>
 #include <system_error>
@@ -20,22 +23,30 @@ namespace vexlore {
 namespace {
 
 constexpr std::string_view PictureFolderName = "Pennox";
+constexpr std::string_view PictureExtension = ".bmp";
 
-// Messages are UTF-8 whatever the platform's narrow encoding is.
-std::string PathText(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+// The longest file name, in bytes, that the file systems the program runs on take.
+constexpr std::size_t MaxFileNameLength = 255;
 
-std::string OpenFailureReason(const std::filesystem::path& path, int savedErrno)
+// Why the list at `path` cannot be opened, before anything tries to; empty when it can be.
+std::string NotOpenableReason(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return std::strerror(EISDIR);
-    if (savedErrno != 0)
-        return std::strerror(savedErrno);
-    return "No such file or directory";
+    const FileLook look = LookAt(path);
+    switch (look.kind) {
+    case FileKind::RegularFile:
+        return {};
+    case FileKind::Folder:
+        return "it is a folder";
+    case FileKind::Special:
+        return "it is not a regular file";
+    case FileKind::ParentNotFolder:
+        return "\"" + VisiblePath(look.notFolder) + "\" is not a folder";
+    case FileKind::Unreachable:
+        return look.error.message();
+    case FileKind::Missing:
+        break;
+    }
+    return std::strerror(ENOENT);
 }
 
 std::string NameCountText(std::size_t count)
@@ -43,19 +54,6 @@ std::string NameCountText(std::size_t count)
     if (count == 0)
         return "no names";
     return "only " + std::to_string(count) + (count == 1 ? " name" : " names");
-}
-
-// A NUL would cut the message short wherever it is shown as a C string.
-std::string PrintableName(std::string_view name)
-{
-    std::string text;
-    for (const char c : name) {
-        if (c == '\0')
-            text += "\\0";
-        else
-            text += c;
-    }
-    return text;
 }
 
 bool LeadsOutsideFolder(std::string_view name)
@@ -78,26 +76,35 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 {
     if (fileName.starts_with('/'))
         fileName.remove_prefix(1);
-    const std::filesystem::path path = FindIgnoringCase(m_appFolder, fileName);
+    // Every window reads the same file, whichever letter case it asks for.
+    const std::filesystem::path path = FindFirstIgnoringCase(m_appFolder, fileName);
+    const auto openFailure = [&path](const std::string& reason) {
+        return QuizDataError("The province list \"" + VisiblePath(path) + "\" could not be opened: " + reason + ".");
+    };
+    if (const std::string reason = NotOpenableReason(path); !reason.empty())
+        throw openFailure(reason);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int savedErrno = errno;
-        throw QuizDataError("The province list \"" + PathText(path) + "\" could not be opened: "
-                            + OpenFailureReason(path, savedErrno) + ".");
-    }
+    if (!in)
+        throw openFailure(errno != 0 ? std::strerror(errno) : std::strerror(ENOENT));
 
     std::vector<std::string> names;
     try {
+        errno = 0;
         names = ReadItems(in, ListLength);
+    } catch (const std::ios_base::failure&) {
+        // The file buffer reports a failed read by throwing, whatever the stream's exception mask.
+        const int savedErrno = errno;
+        throw QuizDataError("The province list \"" + VisiblePath(path) + "\" could not be read: "
+                            + (savedErrno != 0 ? std::strerror(savedErrno) : "read error") + ".");
     } catch (const ItemTooLong& error) {
-        throw QuizDataError("Item " + std::to_string(error.ItemNumber()) + " of the province list \"" + PathText(path)
+        throw QuizDataError("Item " + std::to_string(error.ItemNumber()) + " of the province list \"" + VisiblePath(path)
                             + "\" is longer than " + std::to_string(MaxItemLength)
                             + " bytes, too long to name a flag picture.");
     }
     if (names.size() < static_cast<std::size_t>(ListLength)) {
-        throw QuizDataError("The province list \"" + PathText(path) + "\" holds " + NameCountText(names.size())
+        throw QuizDataError("The province list \"" + VisiblePath(path) + "\" holds " + NameCountText(names.size())
                             + "; it needs " + std::to_string(ListLength) + ".");
     }
     std::move(names.begin(), names.end(), ProvinceNames.begin());
@@ -106,12 +113,18 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
 {
     if (LeadsOutsideFolder(name)) {
-        throw QuizDataError("The province name \"" + PrintableName(name)
+        throw QuizDataError("The province name \"" + VisibleText(name)
                             + "\" cannot name a flag picture, because it would lead outside the picture folder \""
-                            + PathText(m_appFolder / PictureFolderName) + "\".");
+                            + VisiblePath(m_appFolder / PictureFolderName) + "\".");
+    }
+    const std::string fileName = std::string(name) + std::string(PictureExtension);
+    if (fileName.size() > MaxFileNameLength) {
+        throw QuizDataError("The province name \"" + VisibleText(name) + "\" is too long to name a flag picture: \""
+                            + VisibleText(fileName) + "\" would be a file name of " + std::to_string(fileName.size())
+                            + " bytes, and the limit is " + std::to_string(MaxFileNameLength) + ".");
     }
     const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName);
-    return FindIgnoringCase(folder, std::string(name) + ".bmp");
+    return FindIgnoringCase(folder, fileName);
 }
 
 void QuizState::ShuffleProvinces()

@@ -3,6 +3,7 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
+#include "platform/failure_report.h"
 #include "platform/platform.h"
 #include "platform/process_end.h"
 #include "platform/process_launcher.h"
@@ -13,6 +14,8 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+
+#include <filesystem>
 
 namespace vexlore {
 
@@ -30,7 +33,12 @@ int RunProgram(int& argc, char* argv[])
     Platform platform{messages, programEnd, links, registry, programs, files};
     ClockRandom random;
 
-    MDIForm1 mainWindow(platform, ApplicationFolder(), random);
+    // The list and pictures are found only there; a program that cannot tell where it is
+    // fails by the rule rather than reading another folder's.
+    std::filesystem::path appFolder;
+    RunHandler(platform, [&appFolder] { appFolder = ApplicationFolder(); });
+
+    MDIForm1 mainWindow(platform, appFolder, random);
     mainWindow.MDIForm_Load();
     mainWindow.showMaximized();
     return QApplication::exec();
