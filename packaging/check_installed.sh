@@ -36,9 +36,14 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-run() {
+# Runs a validator; any remark it makes, down to a hint or an information, counts as a fault.
+validate() {
+    local output status=0
     echo "+ ${*/#$root/<root>}"
-    "$@" || fail "$1 found faults"
+    output=$("$@" 2>&1) || status=$?
+    output=$(grep -v -e '^✔ Validation was successful\.$' -e '^running with root privileges is not recommended!$' <<<"$output" || true)
+    [[ -n $output ]] && echo "$output"
+    [[ $status -eq 0 && -z $output ]] || fail "$1 found faults"
 }
 
 # The program folder: the program, every list and the whole picture folder as in data/.
@@ -61,9 +66,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "${metainfo[0
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [[ -e $root/usr/bin/${exec_line%% *} || -L $root/usr/bin/${exec_line%% *} ]] ||
     fail "the menu entry starts '$exec_line', which is not in usr/bin"
-run desktop-file-validate "$desktop"
-run appstreamcli validate --no-net --pedantic "${metainfo[0]}"
-run appstreamcli validate-tree --no-net "$root"
+validate desktop-file-validate "$desktop"
+validate appstreamcli validate --no-net --pedantic "${metainfo[0]}"
+validate appstreamcli validate-tree --no-net "$root"
 
 # Every screenshot the metadata names is one of the pictures in docs/.
 for picture in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "${metainfo[0]}"); do
@@ -94,7 +99,7 @@ head -n 1 "$copyright" 2>/dev/null | grep -q '^Format: https://www.debian.org/do
 grep -q "^License: public-domain$" "$copyright" 2>/dev/null || fail "the copyright file lacks the flags' notice"
 
 if [[ $1 == --deb ]]; then
-    run lintian --fail-on error,warning --info "$2"
+    validate lintian --fail-on error,warning "$2"
 fi
 
 if [[ $failures -gt 0 ]]; then
