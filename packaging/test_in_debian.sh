@@ -82,6 +82,17 @@ in_root apt-get install -y -qq --no-install-recommends "/tmp/${deb##*/}" >"$cach
     { tail -n 30 "$cache/apt.log"; exit 1; }
 echo "apt installed $(grep -c '^Setting up ' "$cache/apt.log") packages in $((SECONDS - started)) s"
 
+# Fonts: the family Qt asks for its menus and buttons ("Sans Serif") and the two the windows
+# name must each find a proportional face. With no sans-serif face fontconfig falls back to
+# Liberation Mono (the spacing 100 of a fixed-width face), and the menus come out monospaced.
+for family in "Sans Serif" "Liberation Sans" "Liberation Serif"; do
+    face=$(in_root fc-match -f '%{family[0]} %{spacing}' "$family")
+    if [[ $face == *" "100 ]]; then
+        echo "FAIL: the font family '$family' comes out as the fixed-width ${face% *}"
+        exit 1
+    fi
+done
+
 # The command of the installed menu entry.
 desktop=$(in_root dpkg -L vexlore | grep '^/usr/share/applications/.*\.desktop$')
 command=$(sed -n 's/^Exec=//p' "$root$desktop")
