@@ -41,7 +41,8 @@ validate() {
     local output status=0
     echo "+ ${*/#$root/<root>}"
     output=$("$@" 2>&1) || status=$?
-    output=$(grep -v -e '^✔ Validation was successful\.$' -e '^running with root privileges is not recommended!$' <<<"$output" || true)
+    output=$(grep -v -e '^✔ Validation was successful\.$' \
+                     -e '^running with root privileges is not recommended!$' <<<"$output" || true)
     [[ -n $output ]] && echo "$output"
     [[ $status -eq 0 && -z $output ]] || fail "$1 found faults"
 }
@@ -49,11 +50,13 @@ validate() {
 # The program folder: the program, every list and the whole picture folder as in data/.
 folder=$root/usr/lib/vexlore
 [[ -x $folder/vexlore ]] || fail "no program file usr/lib/vexlore/vexlore"
-[[ $(readlink "$root/usr/bin/vexlore") == ../lib/vexlore/vexlore ]] || fail "usr/bin/vexlore does not lead to ../lib/vexlore/vexlore"
+[[ $(readlink "$root/usr/bin/vexlore") == ../lib/vexlore/vexlore ]] ||
+    fail "usr/bin/vexlore does not lead to ../lib/vexlore/vexlore"
 for list in "$source"/data/*.txt; do
     cmp -s "$list" "$folder/${list##*/}" || fail "usr/lib/vexlore/${list##*/} differs from data/ or is missing"
 done
-diff -r "$source/data/Pennox" "$folder/Pennox" >/dev/null || fail "usr/lib/vexlore/Pennox differs from data/Pennox"
+diff -r "$source/data/Pennox" "$folder/Pennox" >/dev/null ||
+    fail "usr/lib/vexlore/Pennox differs from data/Pennox"
 
 # The menu entry and the metadata, named by the same id.
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
@@ -94,7 +97,8 @@ fi
 
 # The copyright file in Debian's machine-readable form, with the flags' notice.
 copyright=$root/usr/share/doc/vexlore/copyright
-head -n 1 "$copyright" 2>/dev/null | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[[ $(head -n 1 "$copyright" 2>/dev/null) == "Format: $format" ]] ||
     fail "usr/share/doc/vexlore/copyright is missing or not machine-readable"
 grep -q "^License: public-domain$" "$copyright" 2>/dev/null || fail "the copyright file lacks the flags' notice"
 

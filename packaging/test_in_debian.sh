@@ -5,8 +5,8 @@
 #
 #   packaging/test_in_debian.sh <file.deb>
 #
-# Needs root (uses sudo otherwise), debootstrap and the network path to the Debian mirror (VEXLORE_DEBIAN_MIRROR,
-# default http://deb.debian.org/debian). The clean root is made once with debootstrap and kept in
+# Needs root (uses sudo otherwise), debootstrap and the network path to the Debian mirror
+# (VEXLORE_DEBIAN_MIRROR, default http://deb.debian.org/debian). The clean root is made once with debootstrap and kept in
 # build/debian12/base; each run installs into a throw-away overlay over it, in a mount namespace
 # of its own, so nothing is left mounted and the base stays clean. Downloaded packages are kept
 # in build/debian12/archives.
