@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on Debian or Ubuntu, the packages that building Vexlore needs; with --test also those
-# its tests need, with --bench those its benchmarks need, and with --fuzz only those its fuzz
-# target needs (clang and libFuzzer, no Qt). Installs only what is missing, so a second run costs
+# its tests need, with --bench those its benchmarks need, with --fuzz only those its fuzz
+# target needs (clang and libFuzzer, no Qt), and with --package those that making and checking
+# the Debian package needs. Installs only what is missing, so a second run costs
 # a fraction of a second.
 set -euo pipefail
 
@@ -10,6 +11,8 @@ case "${1:-}" in
     --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+    --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
+                          xvfb xauth xdotool python3 python3-xlib) ;;
 esac
 
 missing=()

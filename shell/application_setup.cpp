@@ -4,12 +4,15 @@
 #include "resources/resources.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace vexlore {
 
 void SetUpApplication()
 {
     QApplication::setWindowIcon(ProgramIcon());
+    // Lets a desktop match the windows with the installed menu entry, <id>.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
     InstallFontSubstitutes();
 }
 

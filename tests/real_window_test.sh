@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Starts the built program in a real X window under Xvfb, waits until its main window is mapped
-# with the title "MDIForm1 - [Welcome]", closes it as a window manager would, and expects a clean
-# exit (status 0).
+# Starts the built program (the command given, with its arguments) in a real X window under Xvfb,
+# waits until its main window is mapped with the title "MDIForm1 - [Welcome]", closes it as a
+# window manager would, and expects a clean exit (status 0).
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=close_and_wait.sh
 source "$here/close_and_wait.sh"
@@ -17,7 +16,7 @@ if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
     VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-"$program" &
+"$@" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
 if [[ -z "$window" ]]; then
