@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "resources/resources.h"
+#include "shell/keyboard_style.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ void SetUpApplication()
 {
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
+    QApplication::setStyle(new KeyboardStyle);
 }
 
 } // namespace vexlore

@@ -2,7 +2,8 @@
 
 namespace vexlore {
 
-// Gives the running application the program's icon and font substitutes. Needs a QApplication.
+// Gives the running application the program's icon, font substitutes and the style that keeps
+// it usable by keyboard. Needs a QApplication.
 void SetUpApplication();
 
 } // namespace vexlore
