@@ -46,6 +46,13 @@ void KeyboardStyle::drawControl(ControlElement element, const QStyleOption* opti
         DrawFocusMark(*option, rect, *painter, widget);
         return;
     }
+    case CE_MenuBarItem:
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // After Alt the menu bar has the focus and an item is current, which some styles show
+        // only once its menu is open.
+        if (widget && widget->hasFocus() && (option->state & State_Selected) && !(option->state & State_Sunken))
+            DrawFocusMark(*option, option->rect, *painter, widget);
+        return;
     default:
         break;
     }
@@ -59,14 +66,6 @@ void KeyboardStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         DrawFocusMark(*option, option->rect, *painter, widget);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
-
-int KeyboardStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                             QStyleHintReturn* returnData) const
-{
-    if (hint == SH_MenuBar_AltKeyNavigation)
-        return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void KeyboardStyle::DrawFocusMark(const QStyleOption& option, const QRect& rect, QPainter& painter,
