@@ -207,12 +207,13 @@ void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
     // The rest of both groups must stay reachable by Tab once these two are gone.
     ReopenTabStops(flag);
     ReopenTabStops(name);
-    // The focus moves before the buttons go: after a message box the program is not active
-    // yet, and on activation Qt would hand a lost focus to the first control of the whole
-    // frame, bringing another window to the front. It goes to the next flag to pick, or to
-    // "Next" when the page is done, where a keyboard user goes on.
+    // When the focus is among the flags or the names (on the pair, or on a button next to it
+    // when an arrow key made the pick), it goes to the next flag to pick, or to "Next" once the
+    // page is done, where a keyboard user goes on. It moves before the buttons go: after a
+    // message box the program is not active yet, and on activation Qt would hand a lost focus
+    // to the first control of the whole frame, bringing another window to the front.
     QWidget* focus = focusWidget();
-    if (focus == &flag || focus == &name) {
+    if (focus && (focus->parentWidget() == flag.parentWidget() || focus->parentWidget() == name.parentWidget())) {
         QWidget* next = m_ui->Command2;
         for (QRadioButton* other : m_option1) {
             if (other != &flag && other->isVisibleTo(this)) {

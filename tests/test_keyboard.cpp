@@ -158,7 +158,9 @@ void PlayLearn2(KeyboardUser& user, bool random)
     for (int page = 0; page < 3; ++page) {
         QVERIFY(user.Reach(next, page % 2 == 1));
         user.Press(Qt::Key_Return);
-        // The pairs in a shuffled order; on the middle page the name first, then the flag.
+        // The pairs in a shuffled order: on the first page the flag, then its name; on the
+        // second the name, then the flag; on the third the flag, then the names tried one after
+        // another with the arrow keys, as by a user who does not know the answer.
         const int pairOrder[] = {2, 0, 3, 1};
         for (int n = 0; n < 4; ++n) {
             const int slot = pairOrder[n];
@@ -168,13 +170,24 @@ void PlayLearn2(KeyboardUser& user, bool random)
                 QVERIFY2(user.Reach(nameOf(slot)), qPrintable(name));
                 user.Press(Qt::Key_Space);
                 QVERIFY2(user.Reach(flag(slot), true), qPrintable(name));
+                user.Press(Qt::Key_Space);
+            } else if (page == 2) {
+                QVERIFY2(user.Reach(flag(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
+                user.Press(Qt::Key_Tab);
+                QVERIFY(SameGroup(user.Focus(), nameOf(slot)));
+                const qsizetype told = user.Shown().size();
+                user.Press(Qt::Key_Space);
+                for (int tries = 1; tries < 4 && user.Shown().size() == told; ++tries)
+                    user.Press(Qt::Key_Down);
+                user.main.Settle();
             } else {
                 QVERIFY2(user.Reach(flag(slot)), qPrintable(name));
                 user.Press(Qt::Key_Space);
                 QVERIFY2(user.Reach(nameOf(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
             }
-            user.Press(Qt::Key_Space);
-            QCOMPARE(user.Shown().size(), 2 + page * 4 + n);
+        QCOMPARE(user.Shown().size(), 2 + page * 4 + n);
             QCOMPARE(user.Shown().last(), Corect);
             QCOMPARE(user.Control<QLabel>(QStringLiteral("Label1_%1").arg(slot))->text(), name);
             QVERIFY(flag(slot)->isHidden() && nameOf(slot)->isHidden());
