@@ -13,7 +13,8 @@ namespace vexlore {
 namespace {
 
 // The width a box needs for its whole caption on the title bar, which the window manager draws
-// in a font of its own (often bold) between the window's icon and up to three buttons.
+// in a font of its own (often bold) between the window's icon and up to three buttons, with
+// margins.
 int CaptionWidth(const QMessageBox& box)
 {
     QFont titleFont = box.font();
