@@ -322,6 +322,45 @@ private slots:
         QVERIFY(user.main.fake.messages.failures.isEmpty());
     }
 
+    void focusMarkIsPlain_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("onButtonFace");
+        QTest::newRow("push button") << "Command2" << true;
+        QTest::newRow("flag button, without a caption") << "Option1_1" << false;
+        QTest::newRow("name button") << "Option2_2" << false;
+        QTest::newRow("mode button") << "Option4" << false;
+    }
+
+    // The control with the focus is framed by a solid line in its own text colour, in Learn 2's
+    // colours: a line of at least a pixel's width all round.
+    void focusMarkIsPlain()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, onButtonFace);
+        KeyboardUser user;
+        user.Choose(Learn2);
+        user.Control<QPushButton>("Command4")->click();
+        user.Control<QPushButton>("Command2")->click();
+        auto* marked = user.Control<QWidget>(control);
+        auto* elsewhere = user.Control<QWidget>("Command4");
+
+        elsewhere->setFocus(Qt::TabFocusReason);
+        const QImage without = marked->grab().toImage();
+        marked->setFocus(Qt::TabFocusReason);
+        QVERIFY(marked->hasFocus());
+        const QImage with = marked->grab().toImage();
+        const QRgb text = marked->palette().color(onButtonFace ? QPalette::ButtonText : QPalette::WindowText).rgb();
+        QVERIFY(text != marked->palette().color(QPalette::Window).rgb());
+
+        int markPixels = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                markPixels += with.pixel(x, y) != without.pixel(x, y) && with.pixel(x, y) == text;
+        }
+        QVERIFY2(markPixels >= 2 * (marked->height() + 16), qPrintable(QString::number(markPixels)));
+    }
+
     void everyControlThatTakesTheFocusHasAName_data()
     {
         QTest::addColumn<QString>("command");
