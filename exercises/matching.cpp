@@ -41,19 +41,6 @@ bool PageRunsPastTheList(int counter)
     return PageStart(counter) + SlotsPerPage - 1 > LastPosition;
 }
 
-// Hides a control of `form`. When it holds the form's focus, the focus first moves on to the
-// next control of the tab order. Qt would do that itself while the program is active, but after
-// a message box it is not active yet, and on activation Qt would hand the focus to the first
-// control of the whole frame, bringing another window to the front.
-void HideControl(QWidget& form, QWidget& control)
-{
-    if (form.focusWidget() == &control) {
-        if (QWidget* next = NextFocusableControl(form, control))
-            next->setFocus(Qt::TabFocusReason);
-    }
-    control.hide();
-}
-
 template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
@@ -166,9 +153,11 @@ void Form1::Command2_Click()
         return;
     }
 
-    // A random page leaves the flag buttons' selection as it is.
+    // A new page opens with no flag selected, in this mode as in the other: PickedFlag says
+    // none is picked, and a selected flag button would say otherwise.
     m_quiz.RandomCount = PageStart(m_quiz.RandomCount);
     for (int i = 0; i < SlotsPerPage; ++i) {
+        ClearSelection(Option1(i));
         const int position = m_quiz.RandomOrder.at(static_cast<std::size_t>(m_quiz.RandomCount));
         const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(position));
         const QString caption = QString::fromStdString(name);
@@ -210,8 +199,32 @@ void Form1::MatchPicks()
     m_platform.messages.Show(QStringLiteral("Corect"));
     Label1(m_quiz.PickedFlag).setText(name);
     Label1(m_quiz.PickedFlag).show();
-    HideControl(*this, Option2(m_quiz.PickedName));
-    HideControl(*this, Option1(m_quiz.PickedFlag));
+    TakeAwayPair(Option1(m_quiz.PickedFlag), Option2(m_quiz.PickedName));
+}
+
+void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
+{
+    // The rest of both groups must stay reachable by Tab once these two are gone.
+    ReopenTabStops(flag);
+    ReopenTabStops(name);
+    // When the focus is among the flags or the names (on the pair, or on a button next to it
+    // when an arrow key made the pick), it goes to the next flag to pick, or to "Next" once the
+    // page is done, where a keyboard user goes on. It moves before the buttons go: after a
+    // message box the program is not active yet, and on activation Qt would hand a lost focus
+    // to the first control of the whole frame, bringing another window to the front.
+    QWidget* focus = focusWidget();
+    if (focus && (focus->parentWidget() == flag.parentWidget() || focus->parentWidget() == name.parentWidget())) {
+        QWidget* next = m_ui->Command2;
+        for (QRadioButton* other : m_option1) {
+            if (other != &flag && other->isVisibleTo(this)) {
+                next = other;
+                break;
+            }
+        }
+        next->setFocus(Qt::TabFocusReason);
+    }
+    name.hide();
+    flag.hide();
 }
 
 QLabel& Form1::Image1(int index) const

@@ -46,6 +46,8 @@ private:
 
     // Matches the two picks when they name a flag and its own name.
     void MatchPicks();
+    // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
+    void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
 
     std::unique_ptr<Ui::Form1> m_ui;
     QuizState& m_quiz;

@@ -1,5 +1,7 @@
 #include "platform/focus_chain.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QWidget>
 
 namespace vexlore {
@@ -13,6 +15,19 @@ QWidget* NextFocusableControl(QWidget& form, QWidget& from)
             return control;
     }
     return nullptr;
+}
+
+void ReopenTabStops(QAbstractButton& button)
+{
+    QList<QAbstractButton*> members;
+    if (button.group())
+        members = button.group()->buttons();
+    else if (button.autoExclusive() && button.parentWidget())
+        members = button.parentWidget()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* member : members) {
+        if (member->isCheckable() && (button.group() || (member->autoExclusive() && !member->group())))
+            member->setFocusPolicy(Qt::FocusPolicy(member->focusPolicy() | Qt::TabFocus));
+    }
 }
 
 } // namespace vexlore

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QWidget;
 
 namespace vexlore {
@@ -8,5 +9,10 @@ namespace vexlore {
 // (shown, enabled, reached by Tab), or nullptr when there is none. `from` may be the form
 // itself, which gives the first such control.
 QWidget* NextFocusableControl(QWidget& form, QWidget& from);
+
+// Makes every other button of `button`'s radio group reachable by Tab again. Qt lets Tab reach
+// only the button of a group that last had the focus; call this before that button is hidden,
+// or the rest of its group could no longer be reached from the keyboard.
+void ReopenTabStops(QAbstractButton& button);
 
 } // namespace vexlore

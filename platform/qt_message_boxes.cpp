@@ -2,12 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace vexlore {
 
 namespace {
+
+// The width a box needs for its whole caption on the title bar, which the window manager draws
+// in a font of its own (often bold) between the window's icon and up to three buttons, with
+// margins.
+int CaptionWidth(const QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int buttonWidth = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * buttonWidth;
+}
 
 void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
@@ -18,6 +32,11 @@ void ShowBox(QMessageBox::Icon icon, const QString& text)
     // Some styles put an icon on "OK"; the program's boxes show the plain button.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
+    // A box sizes itself to its text alone, so a short text would cut the caption off.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

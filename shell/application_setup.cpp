@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "resources/resources.h"
+#include "shell/keyboard_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ void SetUpApplication()
     // Lets a desktop match the windows with the installed menu entry, <id>.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
     InstallFontSubstitutes();
+    QApplication::setStyle(new KeyboardStyle);
 }
 
 } // namespace vexlore

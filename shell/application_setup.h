@@ -2,8 +2,8 @@
 
 namespace vexlore {
 
-// Gives the running application the program's icon, its desktop entry's name and the font
-// substitutes. Needs a QApplication.
+// Gives the running application the program's icon, its desktop entry's name, the font
+// substitutes and the style that keeps it usable by keyboard. Needs a QApplication.
 void SetUpApplication();
 
 } // namespace vexlore

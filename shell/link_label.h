@@ -4,7 +4,8 @@
 
 namespace vexlore {
 
-// A label that reports clicks, for the windows' web links.
+// A label that reports clicks, for the windows' web links. It takes the focus like a button, and
+// Space or Enter then opens it as a click does.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -20,8 +21,10 @@ signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

@@ -383,15 +383,15 @@ private slots:
     void flagSelectionOnTheNextPage_data()
     {
         QTest::addColumn<bool>("random");
-        QTest::addColumn<bool>("keptSelected");
-        QTest::newRow("alphabetic page clears it") << false << false;
-        QTest::newRow("random page keeps it") << true << true;
+        QTest::newRow("alphabetic page") << false;
+        QTest::newRow("random page") << true;
     }
 
+    // A new page opens with no flag selected, as no flag is picked: a flag left selected would
+    // look picked while clicking its name did nothing.
     void flagSelectionOnTheNextPage()
     {
         QFETCH(bool, random);
-        QFETCH(bool, keptSelected);
         Learn2 learn2;
         learn2.Mode(random);
         learn2.Start();
@@ -400,7 +400,8 @@ private slots:
         learn2.Next();
         learn2.Shown().clear();
 
-        QCOMPARE(learn2.Flag(2)->isChecked(), keptSelected);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!learn2.Flag(i)->isChecked());
         QCOMPARE(learn2.Quiz().PickedFlag, 5);
         Learn2::Click(learn2.NameOf(2));
         QVERIFY(learn2.Shown().isEmpty());

@@ -3,16 +3,21 @@
 #include "platform/disk_file_check.h"
 #include "platform/fonts.h"
 #include "platform/process_launcher.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/system_registry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -58,12 +63,54 @@ public:
 
 } // namespace
 
-// The real platform services: links, the registry stand-in, starting programs, file checks,
-// window fonts.
+// The real platform services: message boxes, links, the registry stand-in, starting programs,
+// file checks, window fonts.
 class TestPlatformServices : public QObject {
     Q_OBJECT
 
 private slots:
+    void messageBoxShowsItsWholeCaption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("a short verdict") << "             Correct" << false;
+        QTest::newRow("a one-word message") << "Corect" << false;
+        QTest::newRow("a failure") << "Gone" << true;
+        QTest::newRow("a long message") << "System Information Is Unavailable At This Time" << false;
+    }
+
+    // However short its text, a box is wide enough for its caption on the title bar beside the
+    // window's icon and three buttons; Enter presses its "OK".
+    void messageBoxShowsItsWholeCaption()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, failure);
+        QCoreApplication::setApplicationName(QStringLiteral("Vexlore"));
+        QString caption;
+        int width = 0;
+        int captionRoom = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            width = box->width();
+            QFont titleFont = box->font();
+            titleFont.setBold(true);
+            const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+            captionRoom = QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * button;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        vexlore::QtMessageBoxes boxes;
+        if (failure)
+            boxes.ShowFailure(text);
+        else
+            boxes.Show(text);
+
+        QCOMPARE(caption, QStringLiteral("Vexlore"));
+        QVERIFY2(width >= captionRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(captionRoom)));
+    }
+
     // The folder of the running program, found without Qt, is the one Qt names for an ordinary
     // path, and absolute: never the current directory.
     void applicationFolderIsTheProgramsOwn()

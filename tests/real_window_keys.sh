@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Plays a page of Learn 2 in the built program, in a real X window under Xvfb with a window
+# manager, with the keyboard alone: Alt and the arrows to the menu, Tab and Shift+Tab, Space and
+# Enter. The name of each flag is found as a user without the answer would find it: pick the
+# flag, then try the names one by one with the arrow keys until "Corect" shows. Expects the four
+# pairs matched, then Next by Enter twice, then the end message, and a clean exit.
+set -euo pipefail
+program=$1
+
+for tool in xvfb-run xauth xdotool openbox; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
+
+if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
+    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+openbox >/dev/null 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true' EXIT
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 100); do
+    /usr/bin/python3 -c '
+import sys
+from Xlib import display
+connection = display.Display()
+sys.exit(0 if connection.screen().root.get_full_property(connection.intern_atom("_NET_SUPPORTING_WM_CHECK"), 0) else 1)
+' && break
+    sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+trap 'kill "$pid" "$manager" 2>/dev/null || true' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits until the program has used no processor time for half a second: it has handled every
+# key sent so far. Processor time, not the clock, since the machine may be busy.
+settle() {
+    local last=-1 same=0 now
+    for _ in $(seq 300); do
+        now=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+        if [[ $now == "$last" ]]; then
+            same=$((same + 1))
+            [[ $same -ge 5 ]] && return 0
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    fail "the program did not come to rest"
+}
+
+key() {
+    xdotool key --clearmodifiers "$@"
+    settle
+}
+
+# Whether a message box (captioned with the application title) is open. Qt names a hidden window
+# of its own after the application too: the windows so named at start are not boxes.
+before=""
+boxes() { xdotool search --name '^Vexlore$' 2>/dev/null | grep -vxF -e "${before:-none}" || true; }
+box_open() { [[ -n $(boxes) ]]; }
+
+# Presses Enter on the open message box, once the window manager has shown it and given it the
+# keyboard, and waits until it has gone.
+close_box() {
+    local box=""
+    for _ in $(seq 100); do
+        box=$(boxes | head -n 1)
+        [[ -n $box && $(xdotool getactivewindow 2>/dev/null) == "$box" ]] && break
+        sleep 0.1
+    done
+    [[ -n $box ]] || fail "the message box was not shown"
+    key Return
+    box_open && fail "the message box did not close on Enter"
+    return 0
+}
+
+wait_for_title() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || fail "no window titled '$1'"
+}
+
+wait_for_title 'MDIForm1.*'
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^MDIForm1' | head -n 1)"
+settle
+before=$(xdotool search --name '^Vexlore$' 2>/dev/null || true)
+
+# Alt reaches the menu bar; "Learn 2" is its third command.
+key alt
+key Right Right Return
+wait_for_title 'MDIForm1 - \[Form1\]'
+
+# The window opens with the focus on "Next"; Tab goes to "Start".
+key Tab Return
+box_open || fail "Start did not say 'Click on NEXT to Continue'"
+close_box
+key shift+Tab Return
+box_open && fail "Next showed a message instead of a page"
+
+# From "Next": "Start", "Random", then the first flag button.
+key Tab Tab Tab
+matched=0
+for pair in 1 2 3 4; do
+    # Pick the flag that has the focus, go to the first name, and try the names downwards.
+    key space Tab space
+    tries=1
+    while ! box_open && [[ $tries -lt 4 ]]; do
+        key Down
+        tries=$((tries + 1))
+    done
+    box_open || fail "no name matched flag $pair"
+    close_box
+    matched=$((matched + 1))
+    echo "pair $pair matched after $tries names"
+done
+
+# After the last pair the focus is on "Next": two more pages, then the end of the run.
+key Return
+key Return
+box_open && fail "a page was refused before the end of the run"
+key Return
+box_open || fail "no 'Press Start to Continue' after three pages"
+close_box
+
+# Exit closes Learn 2; the main menu's Exit, its sixth command, ends the program.
+key alt Return
+wait_for_title 'MDIForm1 - \[Welcome\]'
+xdotool key --clearmodifiers alt Right Right Right Right Right Return
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on Exit"
+wait "$pid" && status=0 || status=$?
+echo "$matched pairs matched by keys; exit status $status"
+[[ $matched -eq 4 && $status -eq 0 ]]

@@ -1,0 +1,417 @@
+#include "form_driver.h"
+
+#include "exercises/control_state.h"
+#include "shell/application_setup.h"
+#include "shell/maker_texts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using vexlore::MDIForm1;
+
+namespace {
+
+// The main menu's commands by their place on the menu bar, as Alt and the arrow keys reach them.
+enum Command { Help, Learn1, Learn2, SelfTest, About };
+
+const QString ClickOnNext = QStringLiteral("Click on NEXT to Continue");
+const QString EndOfRun = QStringLiteral("Press Start to Continue");
+const QString Corect = QStringLiteral("Corect");
+const QString Correct = QStringLiteral("             Correct");
+const QString TryAgain = QStringLiteral("Try Again");
+
+// Whether two controls are option buttons of one radio group, among which the arrow keys move.
+bool SameGroup(const QWidget* a, const QWidget* b)
+{
+    const auto* x = qobject_cast<const QRadioButton*>(a);
+    const auto* y = qobject_cast<const QRadioButton*>(b);
+    if (!x || !y)
+        return false;
+    if (x->group() || y->group())
+        return x->group() == y->group();
+    return x->autoExclusive() && y->autoExclusive() && x->parentWidget() == y->parentWidget();
+}
+
+// The program started on the default data, used with nothing but the keys of a keyboard, sent
+// to its main window as the platform sends them.
+class KeyboardUser {
+public:
+    KeyboardUser() : main(app.Folder())
+    {
+        main.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.window.get()))
+            qFatal("the main window did not become active");
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(main.window->windowHandle(), key, modifiers);
+    }
+
+    // Alt alone reaches the menu bar; the arrow keys go along it and Enter chooses.
+    void Choose(int place)
+    {
+        QTest::keyPress(main.window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(main.window->windowHandle(), Qt::Key_Alt);
+        for (int i = 0; i < place; ++i)
+            Press(Qt::Key_Right);
+        Press(Qt::Key_Return);
+        main.Settle();
+    }
+
+    // Tab (or Shift+Tab) until the focus is on `target`, or on a button of its radio group and
+    // then the arrow keys within the group, as a user moves to a control. False when the control
+    // cannot be reached that way.
+    bool Reach(QWidget* target, bool backwards = false)
+    {
+        for (int presses = 0; presses < 30 && !OnOrBeside(target); ++presses)
+            Press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        for (int presses = 0; presses < 6 && Focus() != target && OnOrBeside(target); ++presses) {
+            const bool below = target->mapToGlobal(QPoint()).y() > Focus()->mapToGlobal(QPoint()).y();
+            Press(below ? Qt::Key_Down : Qt::Key_Up);
+        }
+        return Focus() == target;
+    }
+
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+
+    template <typename T>
+    T* Control(const QString& name) const
+    {
+        QMdiSubWindow* current = main.Current();
+        T* control = current ? current->widget()->findChild<T*>(name) : nullptr;
+        if (!control)
+            qFatal("no control %s in the active window", qPrintable(name));
+        return control;
+    }
+
+    QStringList& Shown() { return main.fake.messages.shown; }
+
+    AppFixture app;
+    MainWindowDriver main;
+
+private:
+    bool OnOrBeside(QWidget* target) const { return Focus() == target || SameGroup(Focus(), target); }
+};
+
+void PlayLearn1(KeyboardUser& user, bool random)
+{
+    // The window opens with the focus on "Start".
+    QCOMPARE(user.Focus(), user.Control<QPushButton>("Command1"));
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown(), QStringList{ClickOnNext});
+    if (random) {
+        QVERIFY(user.Reach(user.Control<QRadioButton>("Option2")));
+        user.Press(Qt::Key_Space);
+        QVERIFY(user.Reach(user.Control<QRadioButton>("Option4")));
+        user.Press(Qt::Key_Space);
+    }
+    QVERIFY(user.Control<QRadioButton>(random ? "Option4" : "Option3")->isChecked());
+    QVERIFY(user.Control<QRadioButton>(random ? "Option2" : "Option1")->isChecked());
+
+    auto* name = user.Control<QLabel>("Label1");
+    const auto order = user.main.window->Quiz().RandomOrder;
+    QVERIFY(user.Reach(user.Control<QPushButton>("Command2")));
+    for (int k = 0; k < 13; ++k) {
+        user.Press(Qt::Key_Return);
+        QCOMPARE(name->text(), DefaultNames[random ? order[k] : k]);
+        QCOMPARE(name->isVisible(), !random);
+    }
+    if (random) {
+        // "Show Name", pressed with Space, then back to "Next" with Shift+Tab.
+        QVERIFY(user.Reach(user.Control<QPushButton>("Command3")));
+        user.Press(Qt::Key_Space);
+        QVERIFY(name->isVisible());
+        QVERIFY(user.Reach(user.Control<QPushButton>("Command2"), true));
+    }
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown(), (QStringList{ClickOnNext, random ? QStringLiteral("Press Start To Continue") : EndOfRun}));
+}
+
+void PlayLearn2(KeyboardUser& user, bool random)
+{
+    auto* next = user.Control<QPushButton>("Command2");
+    QCOMPARE(user.Focus(), next);
+    if (random) {
+        QVERIFY(user.Reach(user.Control<QRadioButton>("Option4")));
+        user.Press(Qt::Key_Space);
+        QVERIFY(user.Control<QRadioButton>("Option4")->isChecked());
+    }
+    QVERIFY(user.Reach(user.Control<QPushButton>("Command4")));
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown(), QStringList{ClickOnNext});
+    const auto& quiz = user.main.window->Quiz();
+    const auto order = quiz.RandomOrder;
+    auto flag = [&](int slot) { return user.Control<QRadioButton>(QStringLiteral("Option1_%1").arg(slot)); };
+    auto nameOf = [&](int slot) {
+        return user.Control<QRadioButton>(QStringLiteral("Option2_%1").arg(quiz.ChoiceOrder[slot]));
+    };
+
+    for (int page = 0; page < 3; ++page) {
+        QVERIFY(user.Reach(next, page % 2 == 1));
+        user.Press(Qt::Key_Return);
+        // The pairs in a shuffled order: on the first page the flag, then its name; on the
+        // second the name, then the flag; on the third the flag, then the names tried one after
+        // another with the arrow keys, as by a user who does not know the answer.
+        const int pairOrder[] = {2, 0, 3, 1};
+        for (int n = 0; n < 4; ++n) {
+            const int slot = pairOrder[n];
+            const QString name = DefaultNames[random ? order[page * 4 + slot] : page * 4 + slot];
+            QCOMPARE(vexlore::Tag(*user.Control<QLabel>(QStringLiteral("Image1_%1").arg(slot))), name);
+            if (page == 1) {
+                QVERIFY2(user.Reach(nameOf(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
+                QVERIFY2(user.Reach(flag(slot), true), qPrintable(name));
+                user.Press(Qt::Key_Space);
+            } else if (page == 2) {
+                QVERIFY2(user.Reach(flag(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
+                user.Press(Qt::Key_Tab);
+                QVERIFY(SameGroup(user.Focus(), nameOf(slot)));
+                const qsizetype told = user.Shown().size();
+                user.Press(Qt::Key_Space);
+                for (int tries = 1; tries < 4 && user.Shown().size() == told; ++tries)
+                    user.Press(Qt::Key_Down);
+                user.main.Settle();
+            } else {
+                QVERIFY2(user.Reach(flag(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
+                QVERIFY2(user.Reach(nameOf(slot)), qPrintable(name));
+                user.Press(Qt::Key_Space);
+            }
+        QCOMPARE(user.Shown().size(), 2 + page * 4 + n);
+            QCOMPARE(user.Shown().last(), Corect);
+            QCOMPARE(user.Control<QLabel>(QStringLiteral("Label1_%1").arg(slot))->text(), name);
+            QVERIFY(flag(slot)->isHidden() && nameOf(slot)->isHidden());
+            // The focus goes on to a flag still to match, and to "Next" after the last.
+            QVERIFY(user.Focus() && user.Focus()->isVisible());
+            QVERIFY(n == 3 ? user.Focus() == next : SameGroup(user.Focus(), flag(0)));
+        }
+    }
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown().size(), 14);
+    QCOMPARE(user.Shown().last(), EndOfRun);
+}
+
+void PlaySelfTest(KeyboardUser& user, bool random)
+{
+    // The window opens with the focus on the first control of its tab order, "Random".
+    QCOMPARE(user.Focus(), user.Control<QRadioButton>("Option4"));
+    if (random)
+        user.Press(Qt::Key_Space);
+    QVERIFY(user.Control<QRadioButton>(random ? "Option4" : "Option3")->isChecked());
+    QVERIFY(user.Reach(user.Control<QPushButton>("Command1")));
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown().size(), 1);
+    const auto order = user.main.window->Quiz().RandomOrder;
+    auto* image = user.Control<QLabel>("Image2");
+
+    for (int k = 0; k < 13; ++k) {
+        QVERIFY(user.Reach(user.Control<QPushButton>("Command2"), k % 2 == 1));
+        user.Press(Qt::Key_Return);
+        const QString name = DefaultNames[random ? order[k] : k];
+        QCOMPARE(vexlore::Tag(*image), name);
+        QRadioButton* right = nullptr;
+        QRadioButton* wrong = nullptr;
+        for (int j = 0; j < 4; ++j) {
+            auto* answer = user.Control<QRadioButton>(QStringLiteral("Option5_%1").arg(j));
+            (answer->text() == name ? right : wrong) = answer;
+        }
+        QVERIFY(right && wrong);
+        user.Shown().clear();
+        if (k == 0) {
+            // A wrong answer first; the arrow keys then select each answer they pass.
+            QVERIFY(user.Reach(wrong));
+            user.Press(Qt::Key_Space);
+            QCOMPARE(user.Shown(), QStringList{TryAgain});
+        }
+        QVERIFY(user.Reach(right));
+        if (!right->isChecked())
+            user.Press(Qt::Key_Space);
+        QVERIFY(right->isChecked());
+        QCOMPARE(user.Shown().last(), Correct);
+    }
+    user.Shown().clear();
+    QVERIFY(user.Reach(user.Control<QPushButton>("Command2")));
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown(), QStringList{EndOfRun});
+}
+
+void PlayAbout(KeyboardUser& user)
+{
+    QVERIFY(user.main.window->Window(MDIForm1::Child::About));
+    auto* ok = user.Control<QPushButton>("cmdOK");
+    QCOMPARE(user.Focus(), ok);
+    // Enter on System Info presses it; the fake registry names no viewer.
+    QVERIFY(user.Reach(user.Control<QPushButton>("cmdSysInfo")));
+    user.Press(Qt::Key_Return);
+    QCOMPARE(user.Shown(), QStringList{"System Information Is Unavailable At This Time"});
+    QVERIFY(user.Reach(ok, true));
+    user.Press(Qt::Key_Return);
+    user.main.Settle();
+    QVERIFY(!user.main.window->Window(MDIForm1::Child::About));
+    QCOMPARE(user.main.Current(), user.main.window->Window(MDIForm1::Child::Welcome));
+}
+
+} // namespace
+
+// Every window used from start to end with the keys alone: Alt and the arrows on the menu bar,
+// Tab and Shift+Tab between controls, the arrows within a radio group, Space and Enter.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vexlore::SetUpApplication(); }
+
+    void playToTheEnd_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("random");
+        QTest::newRow("Learn 1, alphabetic, name shown") << int(Learn1) << false;
+        QTest::newRow("Learn 1, random, name hidden") << int(Learn1) << true;
+        QTest::newRow("Learn 2, alphabetic") << int(Learn2) << false;
+        QTest::newRow("Learn 2, random") << int(Learn2) << true;
+        QTest::newRow("Self Test, alphabetic") << int(SelfTest) << false;
+        QTest::newRow("Self Test, random") << int(SelfTest) << true;
+        QTest::newRow("Help") << int(Help) << false;
+        QTest::newRow("About") << int(About) << false;
+    }
+
+    void playToTheEnd()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, random);
+        KeyboardUser user;
+        user.Choose(command);
+        QVERIFY(user.main.Current());
+        switch (command) {
+        case Learn1:
+            PlayLearn1(user, random);
+            break;
+        case Learn2:
+            PlayLearn2(user, random);
+            break;
+        case SelfTest:
+            PlaySelfTest(user, random);
+            break;
+        case Help:
+            // The window opens with the focus on its link, which Enter opens.
+            QCOMPARE(user.Focus(), user.Control<QWidget>("lblLink"));
+            user.Press(Qt::Key_Return);
+            QCOMPARE(user.main.fake.links.opened, QStringList{QString::fromUtf8(vexlore::maker::CatalogAddress)});
+            break;
+        case About:
+            PlayAbout(user);
+            return;
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // The window's one menu item, "Exit", closes it.
+        user.Choose(0);
+        QCOMPARE(user.main.Current(), user.main.window->Window(MDIForm1::Child::Welcome));
+        QCOMPARE(user.main.window->findChild<QMdiArea*>()->subWindowList().size(), 1);
+        QVERIFY(user.main.fake.messages.failures.isEmpty());
+    }
+
+    void focusMarkIsPlain_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("onButtonFace");
+        QTest::newRow("push button") << "Command2" << true;
+        QTest::newRow("flag button, without a caption") << "Option1_1" << false;
+        QTest::newRow("name button") << "Option2_2" << false;
+        QTest::newRow("mode button") << "Option4" << false;
+    }
+
+    // The control with the focus is framed by a solid line in its own text colour, in Learn 2's
+    // colours: a line of at least a pixel's width all round.
+    void focusMarkIsPlain()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, onButtonFace);
+        KeyboardUser user;
+        user.Choose(Learn2);
+        user.Control<QPushButton>("Command4")->click();
+        user.Control<QPushButton>("Command2")->click();
+        auto* marked = user.Control<QWidget>(control);
+        auto* elsewhere = user.Control<QWidget>("Command4");
+
+        elsewhere->setFocus(Qt::TabFocusReason);
+        const QImage without = marked->grab().toImage();
+        marked->setFocus(Qt::TabFocusReason);
+        QVERIFY(marked->hasFocus());
+        const QImage with = marked->grab().toImage();
+        const QRgb text = marked->palette().color(onButtonFace ? QPalette::ButtonText : QPalette::WindowText).rgb();
+        QVERIFY(text != marked->palette().color(QPalette::Window).rgb());
+
+        int markPixels = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                markPixels += with.pixel(x, y) != without.pixel(x, y) && with.pixel(x, y) == text;
+        }
+        QVERIFY2(markPixels >= 2 * (marked->height() + 16), qPrintable(QString::number(markPixels)));
+    }
+
+    void everyControlThatTakesTheFocusHasAName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Learn 1") << "mnuField1" << "Command1" << "Command2";
+        QTest::newRow("Learn 2") << "mnufield2" << "Command4" << "Command2";
+        QTest::newRow("Self Test") << "xself" << "Command1" << "Command2";
+        QTest::newRow("Help") << "mnuHelp1" << QString() << QString();
+        QTest::newRow("About") << "mnuAbout" << QString() << QString();
+    }
+
+    // What a screen reader says of each control that can take the focus, with a question on
+    // screen. A flag says where it is, never which province it is.
+    void everyControlThatTakesTheFocusHasAName()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, start);
+        QFETCH(QString, next);
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        main.Trigger(qPrintable(command));
+        QWidget* form = main.Current()->widget();
+        if (!start.isEmpty()) {
+            form->findChild<QPushButton*>(start)->click();
+            form->findChild<QPushButton*>(next)->click();
+        }
+
+        int named = 0;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible()) {
+                QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+                ++named;
+            }
+            const bool flag = control->objectName().startsWith(QStringLiteral("Option1_"))
+                              || control->objectName().startsWith(QStringLiteral("Image"));
+            if (!flag)
+                continue;
+            for (const QString& province : DefaultNames)
+                QVERIFY2(!name.contains(province), qPrintable(control->objectName() + ": " + name));
+            if (control->objectName().startsWith(QStringLiteral("Option1_"))) {
+                const int slot = control->objectName().back().digitValue();
+                QCOMPARE(name, QStringLiteral("Flag %1").arg(slot + 1));
+            }
+        }
+        QVERIFY(named > 0);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
