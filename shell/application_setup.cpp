@@ -9,7 +9,7 @@ namespace vexlore {
 
 void SetUpApplication()
 {
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     InstallFontSubstitutes();
 }
 
