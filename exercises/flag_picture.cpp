@@ -1,5 +1,6 @@
 #include "exercises/flag_picture.h"
 
+#include "exercises/double_size_picture.h"
 #include "quiz_data/file_kind.h"
 #include "quiz_data/picture_check.h"
 #include "quiz_data/visible_text.h"
@@ -163,16 +164,24 @@ QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
     return pixmap;
 }
 
-} // namespace
-
-void LoadPicture(QLabel& image, const std::filesystem::path& path)
+QImage ReadPicture(const std::filesystem::path& path)
 {
     CheckIsRegularFile(path);
     const QByteArray bytes = ReadPictureFile(path);
     const PictureFormat format = CheckPictureBytes(path, bytes);
-    const QPixmap pixmap = ToPixmap(path, DecodePicture(path, bytes, format));
+    return DecodePicture(path, bytes, format);
+}
+
+} // namespace
+
+void LoadPicture(QLabel& image, const std::filesystem::path& path)
+{
+    const QImage picture = ReadPicture(path);
+    QPixmap pixmap = DoubleSizePixmap(picture, path, image.devicePixelRatioF(), ReadPicture);
+    if (pixmap.isNull())
+        pixmap = ToPixmap(path, picture);
     image.setPixmap(pixmap);
-    image.resize(pixmap.size());
+    image.resize(picture.size());
 }
 
 void ClearPicture(QLabel& image)

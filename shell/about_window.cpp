@@ -65,10 +65,10 @@ frmAbout::frmAbout(Platform& platform, WelcomeWindowSwitch welcome, QWidget* par
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
     // The picture box sizes itself to its picture and its border.
-    const QPixmap logo = AboutLogo();
+    const QPixmap logo = AboutLogo(devicePixelRatioF());
     m_ui->picIcon->setPixmap(logo);
     const int border = m_ui->picIcon->frameWidth();
-    m_ui->picIcon->resize(logo.size() + QSize(2 * border, 2 * border));
+    m_ui->picIcon->resize(logo.deviceIndependentSize().toSize() + QSize(2 * border, 2 * border));
 
     ConnectHandler(m_platform, m_ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     ConnectHandler(m_platform, m_ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -11,7 +11,7 @@ namespace vexlore {
 
 void SetUpApplication()
 {
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     // Lets a desktop match the windows with the installed menu entry, <id>.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
     InstallFontSubstitutes();

@@ -12,6 +12,7 @@
 #include "ui_main_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,7 +66,7 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSo
       m_quiz(std::move(appFolder), random)
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     // The frame's actions belong to the frame, not to the menu bar, so that swapping the menu
     // bar's contents for a child's menu never deletes them.
     m_commands = m_ui->menuBar->actions();

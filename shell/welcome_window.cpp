@@ -11,7 +11,7 @@ frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent), m_ui(std::make_unique
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
-    m_ui->Picture1->setPixmap(WelcomeLogo());
+    m_ui->Picture1->setPixmap(WelcomeLogo(devicePixelRatioF()));
     m_ui->Label4->setText(QString::fromUtf8(maker::CopyrightLine));
     m_ui->Label1->setText(QString::fromUtf8(maker::FirmName));
 }

@@ -1,6 +1,7 @@
 #include "scripted_random.h"
 
 #include "quiz_data/clock_random.h"
+#include "quiz_data/double_size_lookup.h"
 #include "quiz_data/quiz_data_error.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/shuffle.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,7 @@ private slots:
     void flagPicturePath();
     void refusesNamesLeavingFolder_data();
     void refusesNamesLeavingFolder();
+    void findsDoubleSizeWithOneListing();
 
     void shuffleFollowsScript_data();
     void shuffleFollowsScript();
@@ -292,6 +295,35 @@ void TestQuizState::refusesNamesLeavingFolder()
                  qPrintable(text));
     }
     QVERIFY(fs::is_empty(appFolder));
+}
+
+// Every picture of a folder asked for costs one listing of it, found or not; a change to the
+// folder is seen at the next picture.
+void TestQuizState::findsDoubleSizeWithOneListing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path folder = FolderOf(dir) / "Pennox";
+    for (const char* name : {"Alberta.bmp", "Alberta@2x.bmp", "Yukon.bmp", "YUKON@2X.BMP", "Nunavut.bmp"})
+        WriteFile(folder / name, "BM");
+
+    vexlore::DoubleSizeLookup lookup;
+    for (int round = 0; round < 3; ++round) {
+        QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
+        QCOMPARE(lookup.Find(folder / "Yukon.bmp"), folder / "YUKON@2X.BMP");
+        QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), fs::path());
+        QCOMPARE(lookup.Find(folder / "Quebec.bmp"), fs::path());
+    }
+    QCOMPARE(lookup.ListingsMade(), 1);
+
+    // Make sure the folder's time moves even on a file system with coarse times.
+    WriteFile(folder / "Nunavut@2x.bmp", "BM");
+    fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2));
+    QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), folder / "Nunavut@2x.bmp");
+    QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
+    QCOMPARE(lookup.ListingsMade(), 2);
+
+    QCOMPARE(lookup.Find(FolderOf(dir) / "Missing" / "Alberta.bmp"), fs::path());
 }
 
 void TestQuizState::shuffleFollowsScript_data()

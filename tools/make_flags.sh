@@ -17,7 +17,8 @@
 # filter to the largest size that keeps the flag's own proportions inside
 # 175 x 103 px, flattened onto white, given a 1-px grey (#808080) border (so
 # white flags stand out) and written as a 24-bit uncompressed BMP, at most
-# 177 x 105 px in all.
+# 177 x 105 px in all. Each flag is also made at exactly twice that size, with a
+# 2-px border, as <Name>@2x.bmp, which the program shows on high-DPI displays.
 set -euo pipefail
 
 VERSION=1.1.0
@@ -82,13 +83,19 @@ while IFS=: read -r code name; do
             if (h > bh) h = bh
             print w, h }')
 
-    "$RSVG" -w $((w * OVERSAMPLE)) -h $((h * OVERSAMPLE)) -o "$tmp/$code.png" "$svg"
-    "$CONVERT" "$tmp/$code.png" \
-        -background white -alpha remove -alpha off \
-        -colorspace RGB -filter Lanczos -resize "${w}x${h}!" -colorspace sRGB \
-        -bordercolor "$BORDER_COLOUR" -border "$BORDER" \
-        -type TrueColor -compress None "BMP3:$out_dir/$name.bmp"
-    printf '%-26s %s x %s\n' "$name" $((w + 2 * BORDER)) $((h + 2 * BORDER))
+    # The picture, and its double-size version for high-DPI displays: every length, the
+    # border's included, twice as long, from the same drawing.
+    for scale in 1 2; do
+        suffix=$([[ $scale -eq 1 ]] || echo "@${scale}x")
+        pw=$((w * scale)) ph=$((h * scale))
+        "$RSVG" -w $((pw * OVERSAMPLE)) -h $((ph * OVERSAMPLE)) -o "$tmp/$code.png" "$svg"
+        "$CONVERT" "$tmp/$code.png" \
+            -background white -alpha remove -alpha off \
+            -colorspace RGB -filter Lanczos -resize "${pw}x${ph}!" -colorspace sRGB \
+            -bordercolor "$BORDER_COLOUR" -border $((BORDER * scale)) \
+            -type TrueColor -compress None "BMP3:$out_dir/$name$suffix.bmp"
+        printf '%-29s %s x %s\n' "$name$suffix" $((pw + 2 * BORDER * scale)) $((ph + 2 * BORDER * scale))
+    done
 done <<'EOF'
 AB:Alberta
 BC:British Columbia

@@ -12,7 +12,11 @@
 #   logo.bmp       83 x  71, 24-bit uncompressed BMP, white background (About window)
 #   icon-32.png    32 x  32 with transparency
 #   icon-16.png    16 x  16 with transparency
-#   vexlore.ico   both icon sizes in one Windows icon
+#   vexlore.ico   the icon at 16, 32 and 64 px in one Windows icon
+# and, for high-DPI displays, each PNG and BMP at exactly twice its size as
+# <name>@2x.<ext>: logo@2x.png 474 x 394, logo@2x.bmp 166 x 142 and
+# icon-32@2x.png 64 x 64 (icon-32.png serves as icon-16 at twice its size).
+# icon.svg itself is the scalable icon for desktops.
 # and in packaging/icons/ the other sizes of the icon the desktop menus use:
 #   icon-NN.png    NN x NN with transparency, NN = 22 24 48 64 128 256
 set -euo pipefail
@@ -34,27 +38,36 @@ trap 'rm -rf "$tmp"' EXIT
 # Keep the PNGs byte-for-byte reproducible: no time stamps or comments.
 png_opts=(-strip -define png:exclude-chunks=date,time)
 
-# Welcome window logo: drawn at its own size, 237 x 197, on white.
-"$RSVG" -w 237 -h 197 -o "$tmp/logo.png" "$res/logo.svg"
-"$CONVERT" "$tmp/logo.png" -background white -alpha remove -alpha off \
-    "${png_opts[@]}" "PNG24:$res/logo.png"
+# Each picture at its own size (scale 1) and at twice it (scale 2, "@2x").
+for scale in 1 2; do
+    suffix=$([[ $scale -eq 1 ]] || echo "@${scale}x")
 
-# About window logo: rendered large, scaled down to fit 83 x 71, centred on white.
-"$RSVG" -w 948 -h 788 -o "$tmp/logo-big.png" "$res/logo.svg"
-"$CONVERT" "$tmp/logo-big.png" -background white -alpha remove -alpha off \
-    -filter Lanczos -resize 83x71 \
-    -gravity center -extent 83x71 \
-    -type TrueColor -compress None "BMP3:$res/logo.bmp"
+    # Welcome window logo: drawn at its own size, 237 x 197, on white.
+    "$RSVG" -w $((237 * scale)) -h $((197 * scale)) -o "$tmp/logo.png" "$res/logo.svg"
+    "$CONVERT" "$tmp/logo.png" -background white -alpha remove -alpha off \
+        "${png_opts[@]}" "PNG24:$res/logo$suffix.png"
 
-# Program icon: rendered straight at each size (the drawing sits on the pixel grid). 32 and 16 are
-# the program's own; the other sizes are for the desktop's menus.
-mkdir -p "$icons"
-for s in 32 16 22 24 48 64 128 256; do
-    dir=$icons
-    [[ $s == 32 || $s == 16 ]] && dir=$res
-    "$RSVG" -w "$s" -h "$s" -o "$tmp/icon-$s.png" "$res/icon.svg"
-    "$CONVERT" "$tmp/icon-$s.png" "${png_opts[@]}" "PNG32:$dir/icon-$s.png"
+    # About window logo: rendered large, scaled down to fit 83 x 71, centred on white.
+    "$RSVG" -w $((948 * scale)) -h $((788 * scale)) -o "$tmp/logo-big.png" "$res/logo.svg"
+    "$CONVERT" "$tmp/logo-big.png" -background white -alpha remove -alpha off \
+        -filter Lanczos -resize $((83 * scale))x$((71 * scale)) \
+        -gravity center -extent $((83 * scale))x$((71 * scale)) \
+        -type TrueColor -compress None "BMP3:$res/logo$suffix.bmp"
+
+    # Program icon: rendered straight at each size (the drawing sits on the pixel grid).
+    for s in 32 16; do
+        [[ $scale -eq 2 && $s -eq 16 ]] && continue # the same 32 x 32 as icon-32.png
+        "$RSVG" -w $((s * scale)) -h $((s * scale)) -o "$tmp/icon.png" "$res/icon.svg"
+        "$CONVERT" "$tmp/icon.png" "${png_opts[@]}" "PNG32:$res/icon-$s$suffix.png"
+    done
 done
-"$CONVERT" "$res/icon-16.png" "$res/icon-32.png" "$res/vexlore.ico"
+"$CONVERT" "$res/icon-16.png" "$res/icon-32.png" "$res/icon-32@2x.png" "$res/vexlore.ico"
 
-echo "wrote logo.png logo.bmp icon-32.png icon-16.png vexlore.ico in $res, icon-NN.png in $icons"
+# The icon's other sizes, for the desktop's menus.
+mkdir -p "$icons"
+for s in 22 24 48 64 128 256; do
+    "$RSVG" -w "$s" -h "$s" -o "$tmp/icon-$s.png" "$res/icon.svg"
+    "$CONVERT" "$tmp/icon-$s.png" "${png_opts[@]}" "PNG32:$icons/icon-$s.png"
+done
+
+echo "wrote logo.png logo.bmp icon-32.png icon-16.png, their @2x versions and vexlore.ico in $res, icon-NN.png in $icons"

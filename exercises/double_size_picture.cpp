@@ -1,0 +1,42 @@
+#include "exercises/double_size_picture.h"
+
+#include "quiz_data/double_size_lookup.h"
+
+#include <stdexcept>
+
+namespace vexlore {
+
+namespace {
+
+constexpr qreal DoubleSize = 2;
+
+// One for the program, so that each picture folder is listed once, not at every picture.
+DoubleSizeLookup& Lookup()
+{
+    static DoubleSizeLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+QPixmap DoubleSizePixmap(const QImage& picture, const std::filesystem::path& path, qreal ratio,
+                         const PictureReader& read)
+{
+    if (ratio <= 1)
+        return {};
+    const std::filesystem::path sharp = Lookup().Find(path);
+    if (sharp.empty())
+        return {};
+    try {
+        QImage sharpPicture = read(sharp);
+        if (sharpPicture.size() != picture.size() * DoubleSize)
+            return {};
+        sharpPicture.setDevicePixelRatio(DoubleSize);
+        return QPixmap::fromImage(sharpPicture);
+    } catch (const std::runtime_error&) {
+        // A broken double-size version is no reason to stop: the picture itself is sound.
+        return {};
+    }
+}
+
+} // namespace vexlore

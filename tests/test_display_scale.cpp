@@ -1,0 +1,243 @@
+#include "learn1_driver.h"
+
+#include "platform/failure_report.h"
+#include "resources/resources.h"
+#include "shell/about_window.h"
+#include "shell/welcome_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// What a row does to the application folder, a copy of the default data, before a flag shows.
+using Setup = std::function<void(AppFixture&)>;
+
+const QString Manitoba = QStringLiteral("Pennox/Manitoba.bmp");
+const QString ManitobaDouble = QStringLiteral("Pennox/Manitoba@2x.bmp");
+
+QScreen* ScreenOfRatio(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
+            return screen;
+    }
+    qFatal("no screen at a device pixel ratio of %g", ratio);
+}
+
+// The main window moved, maximised, onto the screen of `ratio` device pixels per logical pixel.
+void MoveToScreen(MainWindowDriver& main, qreal ratio)
+{
+    QScreen* screen = ScreenOfRatio(ratio);
+    main.window->windowHandle()->setScreen(screen);
+    main.window->setGeometry(screen->availableGeometry());
+    main.window->showMaximized();
+    MainWindowDriver::Settle();
+    QCOMPARE(main.window->devicePixelRatioF(), ratio);
+}
+
+// Pixels compared whatever the format and device pixel ratio they were kept in. Premultiplied,
+// as a pixmap keeps them, so that partly transparent pixels compare alike.
+QImage Pixels(const QImage& image)
+{
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+QImage PictureFile(const AppFixture& app, const QString& relative)
+{
+    const QImage picture(app.FilePath(relative));
+    if (picture.isNull())
+        qFatal("cannot read %s", qPrintable(relative));
+    return Pixels(picture);
+}
+
+// Shows the flags of Learn 1 up to Manitoba's, the third, on the screen of `ratio`.
+void ShowManitoba(Learn1& learn1, qreal ratio)
+{
+    MoveToScreen(learn1.main, ratio);
+    learn1.Open();
+    learn1.Start();
+    for (int k = 0; k < 3; ++k)
+        learn1.Next();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+// Flags, logo and icon on displays of 100%, 150% and 200%: the same logical sizes everywhere,
+// and on a high-DPI display the double-size pictures, drawn with all their pixels.
+class TestDisplayScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flagsKeepTheirSizeAndShowEveryPixel_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100%") << 1.0;
+        QTest::newRow("150%") << 1.5;
+        QTest::newRow("200%") << 2.0;
+    }
+
+    void flagsKeepTheirSizeAndShowEveryPixel()
+    {
+        QFETCH(qreal, ratio);
+        Learn1 learn1(false);
+        MoveToScreen(learn1.main, ratio);
+        learn1.Open();
+        learn1.Start();
+        auto* image = learn1.Control<QLabel>("Image2");
+        for (int k = 0; k < 13; ++k) {
+            learn1.Next();
+            const QString name = QStringLiteral("Pennox/") + learn1.Name();
+            const QImage normal = PictureFile(learn1.app, name + QStringLiteral(".bmp"));
+            const QImage sharp = PictureFile(learn1.app, name + QStringLiteral("@2x.bmp"));
+            QCOMPARE(image->size(), normal.size());
+            QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(normal.size()));
+            QCOMPARE(image->sizeHint(), normal.size());
+            QCOMPARE(Pixels(image->pixmap().toImage()), ratio > 1 ? sharp : normal);
+            if (ratio == 2)
+                QCOMPARE(Pixels(image->grab().toImage()), sharp); // as drawn on the screen
+        }
+        QCOMPARE(learn1.main.fake.messages.failures, QStringList());
+    }
+
+    void fallsBackToTheNormalPicture_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<bool>("sharp"); // the double-size picture shows
+
+        const auto write = [](const QByteArray& bytes) {
+            return Setup([bytes](AppFixture& app) { app.WriteFile(ManitobaDouble, bytes); });
+        };
+        QTest::newRow("no @2x") << Setup([](AppFixture& app) { QVERIFY(QFile::remove(app.FilePath(ManitobaDouble))); })
+                                << false;
+        QTest::newRow("@2x cut in half") << Setup([](AppFixture& app) {
+            const QByteArray whole = app.ReadFile(ManitobaDouble);
+            app.WriteFile(ManitobaDouble, whole.first(whole.size() / 2));
+        }) << false;
+        QTest::newRow("@2x empty") << write(QByteArray()) << false;
+        QTest::newRow("@2x not a picture") << write("not a picture") << false;
+        QTest::newRow("@2x the normal size") << Setup([](AppFixture& app) {
+            app.WriteFile(ManitobaDouble, app.ReadFile(Manitoba));
+        }) << false;
+        QTest::newRow("@2x a folder") << Setup([](AppFixture& app) {
+            QVERIFY(QFile::remove(app.FilePath(ManitobaDouble)));
+            QVERIFY(QDir(app.Path()).mkpath(ManitobaDouble));
+        }) << false;
+        QTest::newRow("@2x in other letter case") << Setup([](AppFixture& app) {
+            QVERIFY(QFile::rename(app.FilePath(ManitobaDouble), app.FilePath(QStringLiteral("Pennox/MANITOBA@2X.BMP"))));
+        }) << true;
+        QTest::newRow("sound @2x") << Setup([](AppFixture&) {}) << true;
+    }
+
+    void fallsBackToTheNormalPicture()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(bool, sharp);
+        Learn1 learn1(false);
+        const QImage normal = PictureFile(learn1.app, Manitoba);
+        const QImage twice = PictureFile(learn1.app, ManitobaDouble);
+        setup(learn1.app);
+        if (QTest::currentTestFailed())
+            return;
+
+        ShowManitoba(learn1, 2);
+        QCOMPARE(learn1.main.fake.messages.failures, QStringList());
+        QCOMPARE(learn1.Name(), QStringLiteral("Manitoba"));
+        const auto* image = learn1.Control<QLabel>("Image2");
+        QCOMPARE(image->size(), normal.size());
+        QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(normal.size()));
+        QCOMPARE(image->pixmap().devicePixelRatio(), sharp ? 2.0 : 1.0);
+        QCOMPARE(Pixels(image->pixmap().toImage()), sharp ? twice : normal);
+    }
+
+    // The failure names the normal picture, as at 100%, though its double-size version is there.
+    void missingNormalPictureFailsAsBefore_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }
+
+    void missingNormalPictureFailsAsBefore()
+    {
+        QFETCH(qreal, ratio);
+        Learn1 learn1(false);
+        QVERIFY(QFile::remove(learn1.app.FilePath(Manitoba)));
+        ShowManitoba(learn1, ratio);
+        const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")
+                                     .arg(learn1.app.FilePath(Manitoba));
+        QCOMPARE(learn1.main.fake.messages.failures, QStringList{expected});
+        QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
+    }
+
+    void logoAndIconKeepTheirSize_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }
+
+    void logoAndIconKeepTheirSize()
+    {
+        QFETCH(qreal, ratio);
+        const bool sharp = ratio > 1;
+        const QImage welcome(sharp ? QStringLiteral(":/logo@2x.png") : QStringLiteral(":/logo.png"));
+        const QImage about(sharp ? QStringLiteral(":/logo@2x.bmp") : QStringLiteral(":/logo.bmp"));
+
+        const QPixmap welcomeLogo = vexlore::WelcomeLogo(ratio);
+        QCOMPARE(welcomeLogo.deviceIndependentSize(), QSizeF(237, 197));
+        QCOMPARE(Pixels(welcomeLogo.toImage()), Pixels(welcome));
+        const QPixmap aboutLogo = vexlore::AboutLogo(ratio);
+        QCOMPARE(aboutLogo.deviceIndependentSize(), QSizeF(83, 71));
+        QCOMPARE(Pixels(aboutLogo.toImage()), Pixels(about));
+
+        // At 200% both sizes come from images with a pixel for each device pixel, the 32 x 32 one
+        // from the double-size drawing itself; what Qt picks at 150% is its own choice.
+        const QIcon icon = vexlore::ProgramIcon(ratio);
+        for (const int size : {16, 32}) {
+            const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+            QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(size, size));
+            if (ratio == 2)
+                QCOMPARE(pixmap.size(), QSize(size, size) * ratio);
+        }
+        if (ratio == 2)
+            QCOMPARE(Pixels(icon.pixmap(QSize(32, 32), ratio).toImage()), Pixels(QImage(QStringLiteral(":/icon-32@2x.png"))));
+    }
+
+    // The windows that show the logo, on a screen of the row's ratio, lay out as at 100%.
+    void logoWindowsKeepTheirLayout_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }
+
+    void logoWindowsKeepTheirLayout()
+    {
+        QFETCH(qreal, ratio);
+        FakePlatform fake;
+        QWidget host;
+        host.setScreen(ScreenOfRatio(ratio));
+        host.move(ScreenOfRatio(ratio)->geometry().topLeft());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(host.devicePixelRatioF(), ratio);
+
+        vexlore::frmAbout about(fake.platform, vexlore::WelcomeWindowSwitch{}, &host);
+        const auto* icon = about.findChild<QLabel*>(QStringLiteral("picIcon"));
+        QCOMPARE(icon->size(), QSize(83, 71) + QSize(2, 2) * icon->frameWidth());
+        QCOMPARE(icon->pixmap().devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+
+        vexlore::frmWelcome welcome(&host);
+        const auto* logo = welcome.findChild<QLabel*>(QStringLiteral("Picture1"));
+        QCOMPARE(logo->pixmap().deviceIndependentSize(), QSizeF(237, 197));
+        QCOMPARE(logo->pixmap().devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Three screens side by side at 100%, 150% and 200%, whatever platform the caller asked for.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + VEXLORE_SCREENS_CONFIG);
+    QApplication app(argc, argv);
+    TestDisplayScale test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_display_scale.moc"
