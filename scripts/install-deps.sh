@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on Debian or Ubuntu, the packages that building Vexlore needs; with --test also those
 # its tests need, with --bench those its benchmarks need, and with --fuzz only those its fuzz
-# target needs (clang and libFuzzer, no Qt). Installs only what is missing, so a second run costs
+# target needs (clang and libFuzzer, no Qt), and with --windows those the Windows build needs (MinGW-w64,
+# the host's Qt tools, zip) and its runs under wine (wine, Xvfb, openbox). Installs only what is missing, so a second run costs
 # a fraction of a second.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ case "${1:-}" in
     --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+    --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 g++-mingw-w64-x86-64-posix
+                         binutils-mingw-w64-x86-64 zip wine64 xvfb xauth xdotool openbox imagemagick
+                         python3 python3-xlib) ;;
 esac
 
 missing=()
