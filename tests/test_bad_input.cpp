@@ -42,11 +42,19 @@
 namespace {
 
 // What a row does to the application folder, a copy of the default data, before the program
-// reads it. In a row's names and failure text, "{app}" stands for that folder.
+// reads it. In a row's names and failure text, "{app}" stands for that folder; in a failure text,
+// "{folder}" stands for it as the program names it in messages, with the platform's separators.
 using Setup = std::function<void(AppFixture&)>;
 
 const QString StartMessage = QStringLiteral("Click on NEXT to Continue");
 const QString AppMark = QStringLiteral("{app}");
+const QString FolderMark = QStringLiteral("{folder}");
+
+// A file of the application folder as the program names it in messages.
+QString Shown(const QString& relative)
+{
+    return QDir::toNativeSeparators(FolderMark + QLatin1Char('/') + relative);
+}
 constexpr int MiB = 1024 * 1024;
 
 // `names` as list lines in UTF-8, each ended by `lineEnd`.
@@ -344,10 +352,12 @@ private slots:
         QTest::addColumn<QString>("failure");   // the one failure message; none when all 13 flags show
         QTest::addColumn<bool>("staysSmall");   // must not add much to the process's peak memory
 
-        const QString list = QStringLiteral("The province list \"{app}/Provinces.txt\"");
-        const QString picture = QStringLiteral("The flag picture \"{app}/Pennox/%1.bmp\" could not be loaded: %2.");
+        const QString list = QStringLiteral("The province list \"%1\"").arg(Shown(QStringLiteral("Provinces.txt")));
+        const QString picture = QStringLiteral("The flag picture \"%1\" could not be loaded: %3.")
+                                    .arg(Shown(QStringLiteral("Pennox/%2.bmp")));
         const QString refusal = QStringLiteral("The province name \"%1\" cannot name a flag picture, because it "
-                                               "would lead outside the picture folder \"{app}/Pennox\".");
+                                               "would lead outside the picture folder \"%2\".")
+                                    .arg(QStringLiteral("%1"), Shown(QStringLiteral("Pennox")));
         const QStringList quebec = Replaced(10, QStringLiteral("Québec"));
         const Setup quebecPicture = [](AppFixture& app) {
             QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Quebec.bmp")),
@@ -404,8 +414,8 @@ private slots:
             << QString() << true;
         QTest::newRow("100 MB line")
             << HugeList(QByteArray(), QByteArray(MiB, 'x'), 100) << QStringList()
-            << "Item 1 of the province list \"{app}/Provinces.txt\" is longer than 255 bytes, too long to name a flag "
-               "picture."
+            << QStringLiteral("Item 1 of the province list \"%1\" is longer than 255 bytes, too long to name a flag "
+                              "picture.").arg(Shown(QStringLiteral("Provinces.txt")))
             << true;
 
         // Names that would lead outside the picture folder
@@ -608,6 +618,7 @@ private slots:
         for (QString& name : names)
             name.replace(AppMark, learn1.app.Path());
         failure.replace(AppMark, learn1.app.Path());
+        failure.replace(FolderMark, QDir::toNativeSeparators(learn1.app.Path()));
 
         RecordingMessages& messages = learn1.main.fake.messages;
         const QList<int>& ends = learn1.main.fake.programEnd.statuses;
@@ -697,7 +708,8 @@ private slots:
         } catch (const std::runtime_error& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
                                                     "File is truncated (%2 of %3 bytes).");
-            QCOMPARE(QString::fromUtf8(failure.what()), expected.arg(path).arg(whole.size() - 1).arg(whole.size()));
+            QCOMPARE(QString::fromUtf8(failure.what()),
+                     expected.arg(QDir::toNativeSeparators(path)).arg(whole.size() - 1).arg(whole.size()));
         }
         QVERIFY(image.pixmap().isNull());
     }
