@@ -84,7 +84,8 @@ echo "  Pennox/ ($(find "$folder/Pennox" -type f | wc -l) pictures)"
 
 [[ $run_tests -eq 1 ]] || exit 0
 
-ctest --test-dir "$build" --output-on-failure
+# The test programs mostly wait on wine, so two run at once.
+ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-2}"
 
 # The program as a user gets it, from the laid-out folder, in a real window.
 tests/windows/wine_window.sh "$folder/vexlore.exe"
