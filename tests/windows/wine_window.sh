@@ -63,16 +63,5 @@ xdotool key Tab space
 sleep 2
 import -window root "$shots/learn1.png"
 
-/usr/bin/python3 "$here/../close_window.py" "$window"
-for _ in $(seq 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end within 30 s of closing its window"
-    kill "$pid"
-    exit 1
-fi
-wait "$pid" && status=0 || status=$?
-echo "exit status $status"
-[[ $status -eq 0 ]]
+source "$here/../close_and_wait.sh"
+close_and_wait "$pid" "$window" 30
