@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 #include <algorithm>
 
@@ -324,6 +325,19 @@ double PeakResidentMiB()
 // The most a row that must stay small may hold at once beyond what the process held before it.
 constexpr double SmallRiseMiB = 32;
 
+#ifdef _WIN32
+// Why the readsOrFails row `tag` makes files that a Windows disk cannot hold; null when it can.
+const char* CannotExistOnWindows(const char* tag)
+{
+    const std::string_view row(tag);
+    if (row == "ALBERTA.BMP and alberta.bmp")
+        return "Windows file names ignore letter case: \"ALBERTA.BMP\" and \"alberta.bmp\" are one file there";
+    if (row == "name that looks like markup")
+        return "'<' and '>' are not allowed in Windows file names";
+    return nullptr;
+}
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -465,7 +479,7 @@ private slots:
             << picture.arg("Manitoba", "it is a folder") << false;
         QTest::newRow("Pennox is a file")
             << Replace(QStringLiteral("Pennox"), [](const QByteArray& path) { return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly); })
-            << DefaultNames << picture.arg("Alberta", "\"{app}/Pennox\" is not a folder") << false;
+            << DefaultNames << picture.arg("Alberta", "\"" + Shown(QStringLiteral("Pennox")) + "\" is not a folder") << false;
 #ifdef Q_OS_UNIX
         // Opening a FIFO would wait for a writer for good.
         QTest::newRow("list is a FIFO")
@@ -606,6 +620,10 @@ private slots:
 
     void readsOrFails()
     {
+#ifdef _WIN32
+        if (const char* reason = CannotExistOnWindows(QTest::currentDataTag()))
+            QSKIP(reason);
+#endif
         QFETCH(Setup, setup);
         QFETCH(QStringList, names);
         QFETCH(QString, failure);
@@ -772,7 +790,8 @@ private slots:
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             } catch (const std::runtime_error& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
-                         QStringLiteral("The flag picture \"%1\" could not be loaded: %2.").arg(path, fault));
+                         QStringLiteral("The flag picture \"%1\" could not be loaded: %2.")
+                             .arg(QDir::toNativeSeparators(path), fault));
                 QVERIFY(image.pixmap().isNull());
             }
         }
@@ -798,6 +817,9 @@ private slots:
     // the disk, every window reads the same one, the first in byte order.
     void everyWindowReadsTheSameList()
     {
+#ifdef _WIN32
+        QSKIP("Windows file names ignore letter case: \"Provinces.txt\" and \"provinces.txt\" are one file there");
+#endif
         Learn1 learn1(false);
         MainWindowDriver& main = learn1.main;
         QStringList reversed = DefaultNames;
