@@ -36,7 +36,9 @@ FileLook LookAt(const std::filesystem::path& path)
         look.kind = FileKind::ParentNotFolder;
         look.notFolder = FirstNonFolderOnTheWay(path);
     } else if (status.type() == std::filesystem::file_type::not_found) {
-        look.kind = FileKind::Missing;
+        // Windows says only "not found" when a folder on the way is a file.
+        look.notFolder = FirstNonFolderOnTheWay(path);
+        look.kind = look.notFolder.empty() ? FileKind::Missing : FileKind::ParentNotFolder;
     } else {
         look.kind = FileKind::Unreachable;
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs, on Debian or Ubuntu, the packages that building Vexlore needs; with --test also those
 # its tests need, with --bench those its benchmarks need, with --fuzz only those its fuzz
-# target needs (clang and libFuzzer, no Qt), and with --package those that making and checking
-# the Debian package needs. Installs only what is missing, so a second run costs
-# a fraction of a second.
+# target needs (clang and libFuzzer, no Qt), with --package those that making and checking
+# the Debian package needs, and with --windows those the Windows build needs (MinGW-w64, the
+# host's Qt tools, zip) and its runs under wine (wine, Xvfb, openbox). Installs only what is
+# missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
@@ -13,6 +14,9 @@ case "${1:-}" in
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
                           xvfb xauth xdotool python3 python3-xlib) ;;
+    --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 g++-mingw-w64-x86-64-posix
+                         binutils-mingw-w64-x86-64 zip wine64 xvfb xauth xdotool openbox imagemagick
+                         python3 python3-xlib) ;;
 esac
 
 missing=()

@@ -26,6 +26,8 @@ public:
     std::filesystem::path Folder() const { return std::filesystem::path(m_dir.path().toStdString()); }
     QString Path() const { return m_dir.path(); }
     QString FilePath(const QString& relative) const { return m_dir.filePath(relative); }
+    // A file of the folder as the program names it in its messages: with the platform's separators.
+    QString ShownPath(const QString& relative) const { return QDir::toNativeSeparators(FilePath(relative)); }
 
     void WriteList(const QByteArray& content) const { WriteFile(QStringLiteral("Provinces.txt"), content); }
 

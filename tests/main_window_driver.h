@@ -26,6 +26,8 @@ struct MainWindowDriver {
     }
 
     // Lets queued work (title and menu updates, deferred deletes, and the work those queue) run.
+    // The frame's title is written by such work: tests read it with QTRY_COMPARE, which waits
+    // for it where the machine is slow (a loaded machine, wine).
     static void Settle()
     {
         QTest::qWait(20);

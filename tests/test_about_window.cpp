@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -83,7 +84,7 @@ private slots:
             QVERIFY(!(flags & button));
 
         QCOMPARE(about.main.MenuCaptions(), MainCommands);
-        QCOMPARE(about.main.window->windowTitle(), QStringLiteral("MDIForm1"));
+        QTRY_COMPARE(about.main.window->windowTitle(), QStringLiteral("MDIForm1"));
         QCOMPARE(about.form->focusWidget(), about.OK());
         QCOMPARE(about.OK()->nextInFocusChain(), about.SysInfo());
         QVERIFY(about.OK()->isDefault());
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(about.main.Current(), welcome);
         QCOMPARE(about.OpenWindows(), 1);
         QCOMPARE(about.main.MenuCaptions(), MainCommands);
-        QCOMPARE(about.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
+        QTRY_COMPARE(about.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
         QVERIFY(about.Fake().messages.shown.isEmpty());
 
         // Opened again, it is built afresh and sends the welcome window away again.
@@ -217,9 +218,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(about.main.window.get()));
         QCOMPARE(QApplication::focusWidget(), about.OK());
 
+        // An access key presses the button down at once and lets it up a moment later; on a slow
+        // machine the moment may be over before the key event returns, so the press is counted.
+        QSignalSpy pressed(about.SysInfo(), &QAbstractButton::pressed);
         QTest::keyClick(about.main.window->windowHandle(), Qt::Key_S, Qt::AltModifier);
-        // An access key presses the button down at once and lets it up a moment later.
-        QVERIFY(about.SysInfo()->isDown());
+        QCOMPARE(pressed.count(), 1);
         QTRY_COMPARE(about.Fake().messages.shown, QStringList{Unavailable});
         QVERIFY(about.Window(MDIForm1::Child::About));
     }

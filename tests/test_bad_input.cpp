@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 #include <algorithm>
 
@@ -42,11 +43,19 @@
 namespace {
 
 // What a row does to the application folder, a copy of the default data, before the program
-// reads it. In a row's names and failure text, "{app}" stands for that folder.
+// reads it. In a row's names and failure text, "{app}" stands for that folder; in a failure text,
+// "{folder}" stands for it as the program names it in messages, with the platform's separators.
 using Setup = std::function<void(AppFixture&)>;
 
 const QString StartMessage = QStringLiteral("Click on NEXT to Continue");
 const QString AppMark = QStringLiteral("{app}");
+const QString FolderMark = QStringLiteral("{folder}");
+
+// A file of the application folder as the program names it in messages.
+QString Shown(const QString& relative)
+{
+    return QDir::toNativeSeparators(FolderMark + QLatin1Char('/') + relative);
+}
 constexpr int MiB = 1024 * 1024;
 
 // `names` as list lines in UTF-8, each ended by `lineEnd`.
@@ -316,6 +325,19 @@ double PeakResidentMiB()
 // The most a row that must stay small may hold at once beyond what the process held before it.
 constexpr double SmallRiseMiB = 32;
 
+#ifdef _WIN32
+// Why the readsOrFails row `tag` makes files that a Windows disk cannot hold; null when it can.
+const char* CannotExistOnWindows(const char* tag)
+{
+    const std::string_view row(tag);
+    if (row == "ALBERTA.BMP and alberta.bmp")
+        return "Windows file names ignore letter case: \"ALBERTA.BMP\" and \"alberta.bmp\" are one file there";
+    if (row == "name that looks like markup")
+        return "'<' and '>' are not allowed in Windows file names";
+    return nullptr;
+}
+#endif
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -344,10 +366,12 @@ private slots:
         QTest::addColumn<QString>("failure");   // the one failure message; none when all 13 flags show
         QTest::addColumn<bool>("staysSmall");   // must not add much to the process's peak memory
 
-        const QString list = QStringLiteral("The province list \"{app}/Provinces.txt\"");
-        const QString picture = QStringLiteral("The flag picture \"{app}/Pennox/%1.bmp\" could not be loaded: %2.");
+        const QString list = QStringLiteral("The province list \"%1\"").arg(Shown(QStringLiteral("Provinces.txt")));
+        const QString picture = QStringLiteral("The flag picture \"%1\" could not be loaded: %3.")
+                                    .arg(Shown(QStringLiteral("Pennox/%2.bmp")));
         const QString refusal = QStringLiteral("The province name \"%1\" cannot name a flag picture, because it "
-                                               "would lead outside the picture folder \"{app}/Pennox\".");
+                                               "would lead outside the picture folder \"%2\".")
+                                    .arg(QStringLiteral("%1"), Shown(QStringLiteral("Pennox")));
         const QStringList quebec = Replaced(10, QStringLiteral("Québec"));
         const Setup quebecPicture = [](AppFixture& app) {
             QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Quebec.bmp")),
@@ -404,8 +428,8 @@ private slots:
             << QString() << true;
         QTest::newRow("100 MB line")
             << HugeList(QByteArray(), QByteArray(MiB, 'x'), 100) << QStringList()
-            << "Item 1 of the province list \"{app}/Provinces.txt\" is longer than 255 bytes, too long to name a flag "
-               "picture."
+            << QStringLiteral("Item 1 of the province list \"%1\" is longer than 255 bytes, too long to name a flag "
+                              "picture.").arg(Shown(QStringLiteral("Provinces.txt")))
             << true;
 
         // Names that would lead outside the picture folder
@@ -455,7 +479,7 @@ private slots:
             << picture.arg("Manitoba", "it is a folder") << false;
         QTest::newRow("Pennox is a file")
             << Replace(QStringLiteral("Pennox"), [](const QByteArray& path) { return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly); })
-            << DefaultNames << picture.arg("Alberta", "\"{app}/Pennox\" is not a folder") << false;
+            << DefaultNames << picture.arg("Alberta", "\"" + Shown(QStringLiteral("Pennox")) + "\" is not a folder") << false;
 #ifdef Q_OS_UNIX
         // Opening a FIFO would wait for a writer for good.
         QTest::newRow("list is a FIFO")
@@ -596,6 +620,10 @@ private slots:
 
     void readsOrFails()
     {
+#ifdef _WIN32
+        if (const char* reason = CannotExistOnWindows(QTest::currentDataTag()))
+            QSKIP(reason);
+#endif
         QFETCH(Setup, setup);
         QFETCH(QStringList, names);
         QFETCH(QString, failure);
@@ -608,6 +636,7 @@ private slots:
         for (QString& name : names)
             name.replace(AppMark, learn1.app.Path());
         failure.replace(AppMark, learn1.app.Path());
+        failure.replace(FolderMark, QDir::toNativeSeparators(learn1.app.Path()));
 
         RecordingMessages& messages = learn1.main.fake.messages;
         const QList<int>& ends = learn1.main.fake.programEnd.statuses;
@@ -697,7 +726,8 @@ private slots:
         } catch (const std::runtime_error& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
                                                     "File is truncated (%2 of %3 bytes).");
-            QCOMPARE(QString::fromUtf8(failure.what()), expected.arg(path).arg(whole.size() - 1).arg(whole.size()));
+            QCOMPARE(QString::fromUtf8(failure.what()),
+                     expected.arg(QDir::toNativeSeparators(path)).arg(whole.size() - 1).arg(whole.size()));
         }
         QVERIFY(image.pixmap().isNull());
     }
@@ -760,7 +790,8 @@ private slots:
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             } catch (const std::runtime_error& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
-                         QStringLiteral("The flag picture \"%1\" could not be loaded: %2.").arg(path, fault));
+                         QStringLiteral("The flag picture \"%1\" could not be loaded: %2.")
+                             .arg(QDir::toNativeSeparators(path), fault));
                 QVERIFY(image.pixmap().isNull());
             }
         }
@@ -786,6 +817,9 @@ private slots:
     // the disk, every window reads the same one, the first in byte order.
     void everyWindowReadsTheSameList()
     {
+#ifdef _WIN32
+        QSKIP("Windows file names ignore letter case: \"Provinces.txt\" and \"provinces.txt\" are one file there");
+#endif
         Learn1 learn1(false);
         MainWindowDriver& main = learn1.main;
         QStringList reversed = DefaultNames;

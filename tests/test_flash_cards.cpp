@@ -250,7 +250,7 @@ private slots:
 
         const QStringList& failures = learn1.main.fake.messages.failures;
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(learn1.app.FilePath("Pennox/British Columbia.bmp")), qPrintable(failures[0]));
+        QVERIFY2(failures[0].contains(learn1.app.ShownPath("Pennox/British Columbia.bmp")), qPrintable(failures[0]));
         QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 
@@ -263,7 +263,7 @@ private slots:
 
         QCOMPARE(main.fake.messages.failures.size(), 1);
         const QString& failure = main.fake.messages.failures[0];
-        QVERIFY2(failure.contains(app.FilePath("Provinces.txt")) && failure.contains("2"), qPrintable(failure));
+        QVERIFY2(failure.contains(app.ShownPath("Provinces.txt")) && failure.contains("2"), qPrintable(failure));
         QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 };

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(help.main.Current(), window);
         QVERIFY(window->isMaximized());
         QCOMPARE(window->windowTitle(), QStringLiteral("Help 1 -- General Information"));
-        QCOMPARE(help.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Help 1 -- General Information]"));
+        QTRY_COMPARE(help.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Help 1 -- General Information]"));
         QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint)); // the platform's window buttons
         QCOMPARE(help.main.MenuCaptions(), QStringList{"Exit"});
 

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(main.Current(), welcome);
         QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
         QVERIFY(welcome->isMaximized());
-        QCOMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
+        QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
         // No control box: neither a system menu nor a close button.
         QVERIFY(!(welcome->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(welcome->windowFlags() & Qt::WindowSystemMenuHint));
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(main.Current(), learn1);
         QVERIFY(learn1->isMaximized());
         QCOMPARE(main.MenuCaptions(), QStringList{"Exit"});
-        QCOMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form2]"));
+        QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form2]"));
 
         if (byCloseButton)
             learn1->close();
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(main.Current(), welcome);
         QVERIFY(welcome->isMaximized());
         QCOMPARE(main.MenuCaptions(), MainCommands);
-        QCOMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
+        QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
         // The frame's commands survived being taken off the menu bar and put back.
         main.Trigger("mnuField1");
         QVERIFY(main.window->Window(MDIForm1::Child::Learn1));
@@ -203,7 +203,7 @@ private slots:
         QMdiSubWindow* opened = main.window->Window(child);
         QVERIFY(opened);
         QCOMPARE(main.Current(), opened);
-        QCOMPARE(main.window->windowTitle(), title);
+        QTRY_COMPARE(main.window->windowTitle(), title);
         QCOMPARE(main.MenuCaptions(), menu);
 
         // Style sheets cost start-up and every polish: fonts and colours are plain properties.
@@ -433,7 +433,7 @@ private slots:
         main.Trigger(qPrintable(command));
 
         QCOMPARE(main.fake.messages.failures.size(), 1);
-        QVERIFY2(main.fake.messages.failures[0].contains(app.FilePath(QStringLiteral("provinces.txt")),
+        QVERIFY2(main.fake.messages.failures[0].contains(app.ShownPath(QStringLiteral("provinces.txt")),
                                                          Qt::CaseInsensitive),
                  qPrintable(main.fake.messages.failures[0]));
         QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});

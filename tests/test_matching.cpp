@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(learn2.main.Current()->widget(), learn2.form);
         QVERIFY(learn2.main.Current()->isMaximized());
         QCOMPARE(learn2.main.MenuCaptions(), QStringList{"Exit"});
-        QCOMPARE(learn2.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form1]"));
+        QTRY_COMPARE(learn2.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form1]"));
         QCOMPARE(QString::fromStdString(learn2.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(learn2.Frame()->isHidden());
@@ -499,7 +499,7 @@ private slots:
 
         const QStringList& failures = learn2.main.fake.messages.failures;
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(learn2.app.FilePath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
+        QVERIFY2(failures[0].contains(learn2.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
         QCOMPARE(learn2.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 };

@@ -112,12 +112,13 @@ private slots:
     }
 
     // The folder of the running program, found without Qt, is the one Qt names for an ordinary
-    // path, and absolute: never the current directory.
+    // path, and absolute: never the current directory. The system gives it with its own
+    // separators (backslashes on Windows), Qt with forward slashes.
     void applicationFolderIsTheProgramsOwn()
     {
         const std::filesystem::path folder = vexlore::ApplicationFolder();
         QVERIFY(folder.is_absolute());
-        QCOMPARE(QString::fromStdString(folder.string()), QCoreApplication::applicationDirPath());
+        QCOMPARE(vexlore::ToQString(folder), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     }
 
     void linkReachesTheDesktopUnchanged()

@@ -33,6 +33,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Windows file names ignore letter case, so there the program may name a file as it was asked
+// for rather than as it is spelled on disk: both open the same file.
+#ifdef _WIN32
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
+#endif
+
+// A path as the program names it in messages: UTF-8, with the platform's separators.
+QString Shown(fs::path path)
+{
+    const std::u8string text = path.make_preferred().u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
 fs::path Utf8Path(const QByteArray& utf8)
 {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -172,7 +187,7 @@ void TestQuizState::missingListNamesPath()
         QFAIL("a missing list was read");
     } catch (const QuizDataError& error) {
         const QString message = QString::fromUtf8(error.what());
-        const QString path = QString::fromStdString((FolderOf(dir) / "Provinces.txt").string());
+        const QString path = Shown(FolderOf(dir) / "Provinces.txt");
         QVERIFY2(message.contains("\"" + path + "\""), qPrintable(message));
         QVERIFY2(message.contains("could not be opened: No such file or directory."), qPrintable(message));
     }
@@ -210,7 +225,7 @@ void TestQuizState::shortListSaysHowMany()
         QFAIL("a short list was accepted");
     } catch (const QuizDataError& error) {
         const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains("\"" + QString::fromStdString(path.string()) + "\""), qPrintable(message));
+        QVERIFY2(message.contains("\"" + Shown(path) + "\"", FileNameCase), qPrintable(message));
         QVERIFY2(message.endsWith(says), qPrintable(message));
     }
     QVERIFY(state.ProvinceNames == before);
@@ -257,7 +272,8 @@ void TestQuizState::flagPicturePath()
     ScriptedState fixture(appFolder);
     const fs::path actual = fixture.State.FlagPicturePath(name.toStdString());
     const fs::path wanted = appFolder / Utf8Path(expected).make_preferred();
-    QVERIFY2(actual == wanted, qPrintable(QString::fromStdString(actual.string() + " is not " + wanted.string())));
+    QVERIFY2(Shown(actual).compare(Shown(wanted), FileNameCase) == 0,
+             qPrintable(Shown(actual) + " is not " + Shown(wanted)));
 }
 
 void TestQuizState::refusesNamesLeavingFolder_data()
@@ -291,7 +307,7 @@ void TestQuizState::refusesNamesLeavingFolder()
         QVERIFY(message.find('\0') == std::string::npos);
         const QString text = QString::fromStdString(message);
         QVERIFY2(text.contains("\"" + shownAs + "\""), qPrintable(text));
-        QVERIFY2(text.contains("\"" + QString::fromStdString((appFolder / "Pennox").string()) + "\""),
+        QVERIFY2(text.contains("\"" + Shown(appFolder / "Pennox") + "\""),
                  qPrintable(text));
     }
     QVERIFY(fs::is_empty(appFolder));

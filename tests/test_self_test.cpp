@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(test.main.Current()->widget(), test.form);
         QVERIFY(test.main.Current()->isMaximized());
         QCOMPARE(test.main.MenuCaptions(), QStringList{"Exit"});
-        QCOMPARE(test.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form3]"));
+        QTRY_COMPARE(test.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form3]"));
         QCOMPARE(QString::fromStdString(test.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(test.Checked("Option3"));
@@ -417,7 +417,7 @@ private slots:
 
         const QStringList& failures = test.main.fake.messages.failures;
         QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(test.app.FilePath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
+        QVERIFY2(failures[0].contains(test.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
         QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 
@@ -430,7 +430,9 @@ private slots:
         QVERIFY(!test.main.window->Window(MDIForm1::Child::SelfTest));
         QCOMPARE(test.main.fake.messages.failures.size(), 1);
         const QString& failure = test.main.fake.messages.failures[0];
-        QVERIFY2(failure.contains(test.app.FilePath("Provinces.txt")) && failure.contains("2"), qPrintable(failure));
+        // Self Test asks for "provinces.txt": Windows opens the file by that name.
+        QVERIFY2(failure.contains(test.app.ShownPath("Provinces.txt"), Qt::CaseInsensitive) && failure.contains("2"),
+                 qPrintable(failure));
         QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 };

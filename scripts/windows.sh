@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds Vexlore for 64-bit Windows on Linux with MinGW-w64, against the Qt for Windows in
+# ../shared/qt6-mingw (or the folder named by VEXLORE_QT_MINGW), in build/windows; lays out the
+# folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, and zips it beside
+# it. Then runs the test suite under wine and starts the program under wine in Xvfb, waiting for its
+# main window, unless --no-test is given.
+#   scripts/windows.sh [--no-test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+run_tests=1
+case "${1:-}" in
+    "") ;;
+    --no-test) run_tests=0 ;;
+    *) echo "usage: $0 [--no-test]" >&2; exit 2 ;;
+esac
+
+qt=$(realpath -m "${VEXLORE_QT_MINGW:-../shared/qt6-mingw}")
+build=build/windows
+triple=x86_64-w64-mingw32
+
+scripts/install-deps.sh --windows
+if [[ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
+    echo "No Qt for Windows in $qt: see ../shared/qt6-mingw/BUILD.md, or set VEXLORE_QT_MINGW." >&2
+    exit 1
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVEXLORE_QT_MINGW="$qt" >/dev/null
+cmake --build "$build"
+
+# The folder to hand out: the program, its data, Qt's plugins, and every DLL that these import
+# from Qt or the MinGW runtime, found by following the imports.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=Vexlore-$version-win64
+folder=$build/$name
+rm -rf "$folder" "$build/$name.zip"
+mkdir -p "$folder"
+cp "$build/vexlore.exe" "$build/Provinces.txt" "$folder/"
+cp -r "$build/Pennox" "$folder/"
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+              imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll; do
+    mkdir -p "$folder/$(dirname "$plugin")"
+    cp "$qt/plugins/$plugin" "$folder/$plugin"
+done
+
+dll_folders=("$qt/bin")
+for runtime in libstdc++-6.dll libwinpthread-1.dll; do
+    dll_folders+=("$(dirname "$(realpath "$("$triple-g++-posix" -print-file-name="$runtime")")")")
+done
+wine_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+
+# Prints the path of the DLL `name` in the folders that ship DLLs, matching letter case loosely
+# as Windows does; prints nothing when none has it.
+find_dll() {
+    find "${dll_folders[@]}" -maxdepth 1 -iname "$1" -print -quit
+}
+
+queue=("$folder/vexlore.exe")
+while IFS= read -r -d '' plugin; do queue+=("$plugin"); done < <(find "$folder" -mindepth 2 -name '*.dll' -print0)
+declare -A seen=()
+while [[ ${#queue[@]} -gt 0 ]]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    while read -r import; do
+        key=${import,,}
+        [[ -n "${seen[$key]:-}" ]] && continue
+        seen[$key]=1
+        dll=$(find_dll "$import")
+        if [[ -n "$dll" ]]; then
+            cp "$dll" "$folder/"
+            queue+=("$folder/$(basename "$dll")")
+        elif [[ $key != api-ms-win-* && ! -e "$wine_dlls/$key" ]]; then
+            echo "$(basename "$file") imports $import, which is neither shipped nor part of Windows" >&2
+            exit 1
+        fi
+    done < <("$triple-objdump" -p "$file" | awk '/DLL Name:/ { print $3 }')
+done
+
+(cd "$build" && zip -qr "$name.zip" "$name")
+echo "Made $build/$name.zip:"
+(cd "$folder" && find . -type f ! -path './Pennox/*' | sort | sed 's|^\./|  |')
+echo "  Pennox/ ($(find "$folder/Pennox" -type f | wc -l) pictures)"
+
+[[ $run_tests -eq 1 ]] || exit 0
+
+# The test programs mostly wait on wine, so two run at once.
+ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-2}"
+
+# The program as a user gets it, from the laid-out folder, in a real window.
+tests/windows/wine_window.sh "$folder/vexlore.exe"

@@ -1,0 +1,50 @@
+// Presses the About window's "System Info..." once with the real registry, file check and program
+// launcher, and prints each message the window shows as a line "message: <text>".
+#include "platform/desktop_link_opener.h"
+#include "platform/disk_file_check.h"
+#include "platform/message_boxes.h"
+#include "platform/platform.h"
+#include "platform/process_end.h"
+#include "platform/process_launcher.h"
+#include "platform/system_registry.h"
+#include "shell/about_window.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Prints the messages instead of showing them.
+class PrintedMessages : public vexlore::MessageBoxes {
+public:
+    void Show(const QString& text) override { Print("message", text); }
+    void ShowFailure(const QString& text) override { Print("failure", text); }
+
+private:
+    static void Print(const char* kind, const QString& text)
+    {
+        std::printf("%s: %s\n", kind, text.toUtf8().constData());
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexlore"));
+
+    PrintedMessages messages;
+    vexlore::ProcessEnd programEnd;
+    vexlore::DesktopLinkOpener links;
+    vexlore::SystemRegistry registry;
+    vexlore::ProcessLauncher programs;
+    vexlore::DiskFileCheck files;
+    vexlore::Platform platform{messages, programEnd, links, registry, programs, files};
+
+    vexlore::frmAbout about(platform, {});
+    about.StartSysInfo();
+    return 0;
+}

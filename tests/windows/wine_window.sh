@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the Windows program under wine in Xvfb, with openbox as window manager, and waits for its
+# main window titled "MDIForm1 - [Welcome]"; opens Learn 1, shows the first flag by keyboard, and saves a
+# screenshot of each step beside the program's folder (welcome.png, learn1.png); then closes the
+# window and expects the program to end with status 0.
+#   wine_window.sh <folder>/vexlore.exe
+# The wine prefix is WINEPREFIX, or wine/ in the build folder above the program's folder.
+set -euo pipefail
+program=$(realpath "$1")
+shots=$(dirname "$(dirname "$program")")
+
+for tool in xvfb-run xauth xdotool openbox import; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
+
+if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
+    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+export WINEPREFIX=${WINEPREFIX:-$shots/wine} WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
+# The program chooses its own platform: a Qt setting meant for the tests must not reach it.
+unset WINEQT_QPA_PLATFORM
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/wine_prefix.sh" start
+trap '"$here/wine_prefix.sh" stop' EXIT
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true; "$here/wine_prefix.sh" stop' EXIT
+
+wine "$program" &
+pid=$!
+# Under wine the first window takes a while: wine's own desktop starts with it.
+window=$(timeout 90 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
+if [[ -z "$window" ]]; then
+    echo "FAIL: no mapped window titled 'MDIForm1 - [Welcome]' within 90 s"
+    import -window root "$shots/failed.png" || true
+    exit 1
+fi
+echo "mapped: window $window, '$(xdotool getwindowname "$window")'"
+sleep 2
+import -window root "$shots/welcome.png"
+
+# Learn 1 from the menu bar, then Start and Next, by keyboard: Alt opens the menu bar on Windows.
+xdotool key --window "$window" alt Right Return
+learn1=$(timeout 30 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Form2\]$' | head -n 1) || true
+if [[ -z "$learn1" ]]; then
+    echo "FAIL: Learn 1 did not open (title '$(xdotool getwindowname "$window")')"
+    import -window root "$shots/failed.png" || true
+    exit 1
+fi
+echo "Learn 1: '$(xdotool getwindowname "$window")'"
+sleep 1
+# Start has the focus: it answers with a message box, which Enter closes; then Next.
+xdotool key space
+message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vexlore$' | head -n 1) || true
+[[ -n "$message" ]] || { echo "FAIL: Start showed no message"; import -window root "$shots/failed.png" || true; exit 1; }
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key Tab space
+sleep 2
+import -window root "$shots/learn1.png"
+
+source "$here/../close_and_wait.sh"
+close_and_wait "$pid" "$window" 30
