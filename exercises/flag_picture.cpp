@@ -2,6 +2,7 @@
 
 #include "platform/application_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
 #include <QImageReader>
@@ -19,7 +20,8 @@ namespace {
 
 [[noreturn]] void ThrowLoadFailure(const QString& fileName, const QString& fault)
 {
-    const QString message = QStringLiteral("The flag picture \"%1\" could not be loaded: %2.")
+    const QString message = QCoreApplication::translate("vexlore::FlagPicture",
+                                                        "The flag picture \"%1\" could not be loaded: %2.")
                                 .arg(QDir::toNativeSeparators(fileName), fault);
     throw std::runtime_error(message.toStdString());
 }
@@ -76,7 +78,9 @@ QString TruncationFault(QIODevice& file)
     const qint64 needed = UncompressedBitmapLength(file.read(64));
     if (file.size() >= needed)
         return {};
-    return QStringLiteral("File is truncated (%1 of %2 bytes)").arg(file.size()).arg(needed);
+    return QCoreApplication::translate("vexlore::FlagPicture", "File is truncated (%1 of %2 bytes)")
+        .arg(file.size())
+        .arg(needed);
 }
 
 } // namespace

@@ -5,29 +5,20 @@
 
 namespace vexlore {
 
-namespace {
-
-char FoldAscii(char c)
+std::string AsciiCaseKey(std::string_view name)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Only ASCII letters are folded: folding single bytes of a multi-byte UTF-8 sequence would
-// match names that differ.
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
+    // Only ASCII letters are folded: folding single bytes of a multi-byte UTF-8 sequence would
+    // match names that differ.
+    std::string key(name);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
-    return true;
+    return key;
 }
 
-} // namespace
-
-std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view name)
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view name,
+                                       const NameKey& key)
 {
     // The name is UTF-8; going through u8string gives the right wide name on Windows.
     const std::filesystem::path asked = folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
@@ -36,11 +27,12 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std:
     if (std::filesystem::exists(asked, error))
         return asked;
 
+    const std::string wanted = key(name);
     const std::filesystem::directory_iterator end;
     for (std::filesystem::directory_iterator entry(folder, error); !error && entry != end; entry.increment(error)) {
         const std::u8string entryName = entry->path().filename().u8string();
         const std::string_view entryBytes(reinterpret_cast<const char*>(entryName.data()), entryName.size());
-        if (EqualIgnoringAsciiCase(entryBytes, name))
+        if (key(entryBytes) == wanted)
             return entry->path();
     }
     return asked;

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace vexlore {
+
+// The form in which two file names are compared when no file has the exact name asked for: names
+// whose keys are equal match. Takes and gives UTF-8.
+using NameKey = std::function<std::string(std::string_view)>;
+
+// The key that ignores ASCII letter case, and nothing else.
+std::string AsciiCaseKey(std::string_view name);
 
 // Finds the entry `name` in `folder` whatever the letter case of its name on disk, as on a
 // platform whose file names ignore case.
 //
 // Contract: the exact name wins when it exists; otherwise the first directory entry whose name
-// equals `name` ignoring ASCII letter case; otherwise (no match, or the folder cannot be listed)
-// folder / name, so that opening the result fails with the path the program asked for.
-// `name` is a single path component; the caller makes sure of that.
-std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+// has the same `key` as `name` (by default: equal ignoring ASCII letter case); otherwise (no
+// match, or the folder cannot be listed) folder / name, so that opening the result fails with the
+// path the program asked for. `name` is a single path component; the caller makes sure of that.
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view name,
+                                       const NameKey& key = AsciiCaseKey);
 
 } // namespace vexlore

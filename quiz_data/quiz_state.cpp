@@ -28,21 +28,24 @@ std::string PathText(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
-std::string OpenFailureReason(const std::filesystem::path& path, int savedErrno)
+using Argument = QuizDataError::Argument;
+
+Argument Shown(std::string text)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return std::strerror(EISDIR);
-    if (savedErrno != 0)
-        return std::strerror(savedErrno);
-    return "No such file or directory";
+    return {std::move(text), false};
 }
 
-std::string NameCountText(std::size_t count)
+// The common reasons are the C library's own words, marked so that they are shown translated.
+Argument OpenFailureReason(const std::filesystem::path& path, int savedErrno)
 {
-    if (count == 0)
-        return "no names";
-    return "only " + std::to_string(count) + (count == 1 ? " name" : " names");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error) || savedErrno == EISDIR)
+        return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "Is a directory"), true};
+    if (savedErrno == EACCES)
+        return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "Permission denied"), true};
+    if (savedErrno != 0 && savedErrno != ENOENT)
+        return Shown(std::strerror(savedErrno));
+    return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "No such file or directory"), true};
 }
 
 // A NUL would cut the message short wherever it is shown as a C string.
@@ -78,27 +81,38 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 {
     if (fileName.starts_with('/'))
         fileName.remove_prefix(1);
-    const std::filesystem::path path = FindIgnoringCase(m_appFolder, fileName);
+    std::filesystem::path path;
+    std::error_code error;
+    if (!m_preferredList.empty())
+        path = FindIgnoringCase(m_appFolder, m_preferredList, m_nameKey);
+    if (path.empty() || !std::filesystem::exists(path, error))
+        path = FindIgnoringCase(m_appFolder, fileName, m_nameKey);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int savedErrno = errno;
-        throw QuizDataError("The province list \"" + PathText(path) + "\" could not be opened: "
-                            + OpenFailureReason(path, savedErrno) + ".");
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
+                            {Shown(PathText(path)), OpenFailureReason(path, savedErrno)});
     }
 
     std::vector<std::string> names;
     try {
         names = ReadItems(in, ListLength);
     } catch (const ItemTooLong& error) {
-        throw QuizDataError("Item " + std::to_string(error.ItemNumber()) + " of the province list \"" + PathText(path)
-                            + "\" is longer than " + std::to_string(MaxItemLength)
-                            + " bytes, too long to name a flag picture.");
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Item %1 of the province list \"%2\" is longer than %3 bytes, "
+                                      "too long to name a flag picture."),
+                            {Shown(std::to_string(error.ItemNumber())), Shown(PathText(path)),
+                             Shown(std::to_string(MaxItemLength))});
     }
     if (names.size() < static_cast<std::size_t>(ListLength)) {
-        throw QuizDataError("The province list \"" + PathText(path) + "\" holds " + NameCountText(names.size())
-                            + "; it needs " + std::to_string(ListLength) + ".");
+        const char* format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds only %2 names; it needs %3.");
+        if (names.empty())
+            format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds no names; it needs %3.");
+        else if (names.size() == 1)
+            format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds only %2 name; it needs %3.");
+        throw QuizDataError(format, {Shown(PathText(path)), Shown(std::to_string(names.size())),
+                                     Shown(std::to_string(ListLength))});
     }
     std::move(names.begin(), names.end(), ProvinceNames.begin());
 }
@@ -106,12 +120,12 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
 {
     if (LeadsOutsideFolder(name)) {
-        throw QuizDataError("The province name \"" + PrintableName(name)
-                            + "\" cannot name a flag picture, because it would lead outside the picture folder \""
-                            + PathText(m_appFolder / PictureFolderName) + "\".");
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province name \"%1\" cannot name a flag picture, because it would "
+                                      "lead outside the picture folder \"%2\"."),
+                            {Shown(PrintableName(name)), Shown(PathText(m_appFolder / PictureFolderName))});
     }
-    const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName);
-    return FindIgnoringCase(folder, std::string(name) + ".bmp");
+    const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName, m_nameKey);
+    return FindIgnoringCase(folder, std::string(name) + ".bmp", m_nameKey);
 }
 
 void QuizState::ShuffleProvinces()

@@ -229,9 +229,10 @@ private slots:
         const QString refusal = QStringLiteral("The province name \"%1\" cannot name a flag picture, because it "
                                                "would lead outside the picture folder \"{app}/Pennox\".");
         const QStringList quebec = Replaced(10, QStringLiteral("Québec"));
+        // The French name's picture is among the default ones; the English one goes.
         const Setup quebecPicture = [](AppFixture& app) {
-            QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Quebec.bmp")),
-                                  app.FilePath(QStringLiteral("Pennox/Québec.bmp"))));
+            QVERIFY(QFile::exists(app.FilePath(QStringLiteral("Pennox/Québec.bmp"))));
+            QVERIFY(QFile::remove(app.FilePath(QStringLiteral("Pennox/Quebec.bmp"))));
         };
         const QString withNul = QStringLiteral("Manitoba.bmp") + QChar(0);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Regenerate the default flag pictures in data/Pennox/ from the public-domain
-# SVG flags of the npm package region-flags 1.1.0.
+# SVG flags of the npm package region-flags 1.1.0: one picture per English name
+# and, where the French name differs, the same picture under the French name
+# (Provinces_fr.txt); a name both lists share has one picture.
 #
 # Usage:
 #   tools/make_flags.sh [PACKAGE_DIR]
@@ -67,7 +69,7 @@ svg_size() {
     echo "$w $h"
 }
 
-while IFS=: read -r code name; do
+while IFS=: read -r code name french; do
     svg=$pkg/svg/CA-$code.svg
     [[ -f $svg ]] || { echo "missing $svg" >&2; exit 1; }
     read -r sw sh < <(svg_size "$svg")
@@ -89,18 +91,22 @@ while IFS=: read -r code name; do
         -bordercolor "$BORDER_COLOUR" -border "$BORDER" \
         -type TrueColor -compress None "BMP3:$out_dir/$name.bmp"
     printf '%-26s %s x %s\n' "$name" $((w + 2 * BORDER)) $((h + 2 * BORDER))
+    if [[ -n $french ]]; then
+        cp "$out_dir/$name.bmp" "$out_dir/$french.bmp"
+        printf '%-26s the same picture\n' "$french"
+    fi
 done <<'EOF'
 AB:Alberta
-BC:British Columbia
+BC:British Columbia:Colombie-Britannique
 MB:Manitoba
-NB:New Brunswick
-NL:Newfoundland and Labrador
-NT:Northwest Territories
-NS:Nova Scotia
+NB:New Brunswick:Nouveau-Brunswick
+NL:Newfoundland and Labrador:Terre-Neuve-et-Labrador
+NT:Northwest Territories:Territoires du Nord-Ouest
+NS:Nova Scotia:Nouvelle-Écosse
 NU:Nunavut
 ON:Ontario
-PE:Prince Edward Island
-QC:Quebec
+PE:Prince Edward Island:Île-du-Prince-Édouard
+QC:Quebec:Québec
 SK:Saskatchewan
 YT:Yukon
 EOF
