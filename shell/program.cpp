@@ -3,7 +3,6 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
-#include "platform/file_name_key.h"
 #include "platform/platform.h"
 #include "platform/process_end.h"
 #include "platform/process_launcher.h"
@@ -12,10 +11,8 @@
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
 #include "shell/main_window.h"
-#include "translations/language.h"
 
 #include <QApplication>
-#include <QLocale>
 
 namespace vexlore {
 
@@ -25,8 +22,7 @@ int RunProgram(int& argc, char* argv[])
     SetUpApplication();
     // Before any window is built, so that every text is made in the user's language.
     const std::filesystem::path appFolder = ApplicationFolder();
-    const Language language = ChooseLanguage(QLocale::system().uiLanguages());
-    InstallTranslations(language, appFolder);
+    const Language language = SetUpLanguage(appFolder);
 
     QtMessageBoxes messages;
     ProcessEnd programEnd;
@@ -38,8 +34,7 @@ int RunProgram(int& argc, char* argv[])
     ClockRandom random;
 
     MDIForm1 mainWindow(platform, appFolder, random);
-    mainWindow.Quiz().SetNameKey(FileNameKey);
-    mainWindow.Quiz().SetPreferredList(ProvinceListFor(language));
+    SetUpQuiz(mainWindow.Quiz(), language);
     mainWindow.MDIForm_Load();
     mainWindow.showMaximized();
     return QApplication::exec();

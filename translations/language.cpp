@@ -5,6 +5,13 @@
 #include <QStringList>
 #include <QTranslator>
 
+// The compiled translations are built into this static library, whose resource nothing else
+// refers to: the linker would leave it out unless it is registered by name.
+static void RegisterBuiltInTranslations()
+{
+    Q_INIT_RESOURCE(vexlore_translations_translations);
+}
+
 namespace vexlore {
 
 namespace {
@@ -53,6 +60,7 @@ void InstallTranslations(Language language, const std::filesystem::path& appFold
         return;
     const QString beside = QString::fromStdU16String((appFolder / "translations").u16string());
     Install(QStringLiteral("qtbase_fr"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside});
+    RegisterBuiltInTranslations();
     Install(QStringLiteral("vexlore_fr"), {QStringLiteral(":/translations")});
 }
 
