@@ -205,8 +205,8 @@ private slots:
             return p.Texts({"Label2", "Frame1", "Option1", "Option2", "Frame2", "Option3", "Option4", "Command1",
                             "Command2", "Command3"});
         }) << "Vexlore\nSelect Mode\nShow Name\nHide Name\nSelect Method\nAlphabetic\nRandom\nStart\nNext\nShow Name"
-           << "Vexlore\nChoix du mode\nVoir le nom\nCacher le nom\nChoix de l’ordre\nAlphabétique\nAu hasard\n"
-              "Commencer\nSuivant\nVoir le nom";
+           << "Vexlore\nChoix du mode\nVoir le nom\nCacher le nom\nChoix de l’ordre\nDe A à Z\nAu hasard\n"
+              "Débuter\nSuivant\nVoir le nom";
         QTest::newRow("Learn 1: Start") << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Command1");
@@ -220,7 +220,7 @@ private slots:
                 p.Click("Command2");
             return p.LastMessage();
         }) << "Press Start to Continue"
-           << "Appuyez sur Commencer pour continuer";
+           << "Appuyez sur Débuter pour continuer";
         QTest::newRow("Learn 1: end of a random run") << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Option4");
@@ -229,7 +229,7 @@ private slots:
                 p.Click("Command2");
             return p.LastMessage();
         }) << "Press Start To Continue"
-           << "Appuyez sur Commencer pour continuer";
+           << "Appuyez sur Débuter pour continuer";
 
         // Learn 2
         QTest::newRow("Learn 2: controls") << Probe([](Program& p) {
@@ -237,7 +237,7 @@ private slots:
             return p.Texts({"Label2", "Frame1", "Frame3", "Option3", "Option4", "Command4", "Command2"}) + u'|'
                    + p.main.MenuCaptions().join(u'|');
         }) << "Match Flag and Name\nProvince / Terratory\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
-           << "Associez drapeau et nom\nProvince / Territoire\nMode\nAlphabétique\nAu hasard\nCommencer\nSuivant|"
+           << "Associez les paires\nProvince / Territoire\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|"
               "Quitter";
         QTest::newRow("Learn 2: a right pair") << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
@@ -259,13 +259,13 @@ private slots:
             return p.Texts({"Label1", "Frame2", "Option3", "Option4", "Command1", "Command2"}) + u'|'
                    + p.main.MenuCaptions().join(u'|');
         }) << "Self Test\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
-           << "Autoévaluation\nMode\nAlphabétique\nAu hasard\nCommencer\nSuivant|Quitter";
+           << "Autoévaluation\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|Quitter";
         QTest::newRow("Self Test: Start") << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command1");
             return p.LastMessage();
         }) << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      Click on NEXT to Continue"
-           << "Choisissez ALPHABÉTIQUE ou AU HASARD\r\n\r\n                    puis\r\n\r\n"
+           << "Choisissez DE A À Z ou AU HASARD\r\n\r\n                    puis\r\n\r\n"
               "      cliquez sur SUIVANT pour continuer";
         QTest::newRow("Self Test: verdicts") << Probe([](Program& p) {
             p.main.Trigger("xself");
@@ -305,8 +305,8 @@ private slots:
         }) << "About Vexlore\nVexlore\nVersion 1.0.0\nOK\n&System Info...\nThis program is protected by copyright. "
               "You may pass it on to others under the terms of its licence (MIT).|"
               "System Information Is Unavailable At This Time"
-           << "À propos de Vexlore\nVexlore\nVersion 1.0.0\nOK\nInfos &système...\nCe logiciel est protégé par le "
-              "droit d’auteur. Vous pouvez le transmettre à d’autres selon les conditions de sa licence (MIT).|"
+           << "À propos de Vexlore\nVexlore\nVersion 1.0.0\nOK\nInfo &système\nCe logiciel est protégé par le "
+              "droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).|"
               "L’information système n’est pas disponible pour le moment";
 
         // Failures: the quiz data's, made in plain C++, and the pictures'.

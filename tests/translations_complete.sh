@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 copy=$work/$(basename "$ts")
 cp "$ts" "$copy"
 
-(cd "$root" && "$lupdate" "${options[@]}" -extensions cpp,h,ui "${folders[@]}" -ts "$copy") >"$work/lupdate.log" 2>&1
+(cd "$root" && "$lupdate" "${options[@]}" -I "$root" -extensions cpp,h,ui "${folders[@]}" -ts "$copy") >"$work/lupdate.log" 2>&1
 if ! cmp -s "$ts" "$copy"; then
     cat "$work/lupdate.log"
     diff -u "$ts" "$copy" || true

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Commencer</translation>
+        <translation>Débuter</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Alphabetic</source>
-        <translation>Alphabétique</translation>
+        <translation>De A à Z</translation>
     </message>
     <message>
         <source>Province / Terratory</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Match Flag and Name</source>
-        <translation>Associez drapeau et nom</translation>
+        <translation>Associez les paires</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -40,7 +40,7 @@
     <name>Form2</name>
     <message>
         <source>Start</source>
-        <translation>Commencer</translation>
+        <translation>Débuter</translation>
     </message>
     <message>
         <source>Next</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Alphabetic</source>
-        <translation>Alphabétique</translation>
+        <translation>De A à Z</translation>
     </message>
     <message>
         <source>Random</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Alphabetic</source>
-        <translation>Alphabétique</translation>
+        <translation>De A à Z</translation>
     </message>
     <message>
         <source>Next</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Commencer</translation>
+        <translation>Débuter</translation>
     </message>
     <message>
         <source>Self Test</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Infos &amp;système...</translation>
+        <translation>Info &amp;système</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Appuyez sur Commencer pour continuer</translation>
+        <translation>Appuyez sur Débuter pour continuer</translation>
     </message>
     <message>
         <source>Corect</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Press Start To Continue</source>
-        <translation>Appuyez sur Commencer pour continuer</translation>
+        <translation>Appuyez sur Débuter pour continuer</translation>
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Appuyez sur Commencer pour continuer</translation>
+        <translation>Appuyez sur Débuter pour continuer</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@
                     then<byte value="xd"/>
 <byte value="xd"/>
       Click on NEXT to Continue</source>
-        <translation>Choisissez ALPHABÉTIQUE ou AU HASARD<byte value="xd"/>
+        <translation>Choisissez DE A À Z ou AU HASARD<byte value="xd"/>
 <byte value="xd"/>
                     puis<byte value="xd"/>
 <byte value="xd"/>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Appuyez sur Commencer pour continuer</translation>
+        <translation>Appuyez sur Débuter pour continuer</translation>
     </message>
     <message>
         <source>             Correct</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>This program is protected by copyright. You may pass it on to others under the terms of its licence (MIT).</source>
-        <translation>Ce logiciel est protégé par le droit d’auteur. Vous pouvez le transmettre à d’autres selon les conditions de sa licence (MIT).</translation>
+        <translation>Ce logiciel est protégé par le droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).</translation>
     </message>
 </context>
 </TS>
