@@ -28,7 +28,8 @@ void ReportFailure(Platform& platform, const char* what)
 void ReportFailure(Platform& platform, const QuizDataError& failure)
 {
     const std::string format = Translate(failure.Format());
-    const std::string text = failure.Message(format, [](const std::string& phrase) { return Translate(phrase.c_str()); });
+    const std::string text =
+        failure.Message(format, [](const std::string& phrase) { return Translate(phrase.c_str()); });
     ShowAndEnd(platform, QString::fromStdString(text));
 }
 

@@ -82,35 +82,40 @@ void QuizState::ReadProvinceList(std::string_view fileName)
     if (fileName.starts_with('/'))
         fileName.remove_prefix(1);
     std::filesystem::path path;
-    std::error_code error;
+    std::error_code notThere;
     if (!m_preferredList.empty())
         path = FindIgnoringCase(m_appFolder, m_preferredList, m_nameKey);
-    if (path.empty() || !std::filesystem::exists(path, error))
+    if (path.empty() || !std::filesystem::exists(path, notThere))
         path = FindIgnoringCase(m_appFolder, fileName, m_nameKey);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int savedErrno = errno;
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
-                            {Shown(PathText(path)), OpenFailureReason(path, savedErrno)});
+        throw QuizDataError(
+            VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
+            {Shown(PathText(path)), OpenFailureReason(path, savedErrno)});
     }
 
     std::vector<std::string> names;
     try {
         names = ReadItems(in, ListLength);
     } catch (const ItemTooLong& error) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Item %1 of the province list \"%2\" is longer than %3 bytes, "
-                                      "too long to name a flag picture."),
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                 "Item %1 of the province list \"%2\" is longer than %3 bytes, "
+                                                 "too long to name a flag picture."),
                             {Shown(std::to_string(error.ItemNumber())), Shown(PathText(path)),
                              Shown(std::to_string(MaxItemLength))});
     }
     if (names.size() < static_cast<std::size_t>(ListLength)) {
-        const char* format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds only %2 names; it needs %3.");
-        if (names.empty())
+        const char* format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                  "The province list \"%1\" holds only %2 names; it needs %3.");
+        if (names.empty()) {
             format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds no names; it needs %3.");
-        else if (names.size() == 1)
-            format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds only %2 name; it needs %3.");
+        } else if (names.size() == 1) {
+            format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                          "The province list \"%1\" holds only %2 name; it needs %3.");
+        }
         throw QuizDataError(format, {Shown(PathText(path)), Shown(std::to_string(names.size())),
                                      Shown(std::to_string(ListLength))});
     }
@@ -120,8 +125,9 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
 {
     if (LeadsOutsideFolder(name)) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province name \"%1\" cannot name a flag picture, because it would "
-                                      "lead outside the picture folder \"%2\"."),
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                 "The province name \"%1\" cannot name a flag picture, because it "
+                                                 "would lead outside the picture folder \"%2\"."),
                             {Shown(PrintableName(name)), Shown(PathText(m_appFolder / PictureFolderName))});
     }
     const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName, m_nameKey);

@@ -400,8 +400,12 @@ private slots:
             for (const QString& name : DefaultNames)
                 room = std::max(room, needed(name));
             for (const QString& name : Names()) {
-                if (needed(name) > room)
-                    overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(path, name).arg(needed(name)).arg(room);
+                if (needed(name) > room) {
+                    overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                                     .arg(QLatin1String(path), name)
+                                     .arg(needed(name))
+                                     .arg(room);
+                }
             }
             control->setProperty("text", QString());
         }
