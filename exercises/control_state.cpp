@@ -20,6 +20,16 @@ void ClearSelection(QAbstractButton& button)
     button.setAutoExclusive(exclusive);
 }
 
+void SetCaption(QAbstractButton& button, const QString& text)
+{
+    button.setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
+QString Caption(const QAbstractButton& button)
+{
+    return button.text().replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 QString Tag(const QWidget& control)
 {
     return control.property(TagProperty).toString();

@@ -8,8 +8,11 @@ namespace vexlore {
 
 // Loads the picture at `path` into the image control `image`, shown at its own size from the
 // control's top-left corner: the control takes the picture's size. Throws std::runtime_error,
-// naming the file and the fault, when the file is missing, is no picture Qt can read, or is
-// an uncompressed BMP picture that ends before its last row.
+// naming the file (through VisiblePath) and the fault, when the path holds no regular file (said
+// before opening anything), the file cannot be read or is longer than a flag picture can be, or
+// CheckPicture refuses it (not BMP or PNG, too large, cut short, pixels the file leaves unset),
+// Qt cannot decode it, or there is no memory to show it. The steps run in that order, each in a
+// function of its own; the file is read once and decoded from memory.
 void LoadPicture(QLabel& image, const std::filesystem::path& path);
 
 // Removes the picture from the image control.

@@ -155,7 +155,7 @@ void Form1::Command2_Click()
         for (int i = 0; i < SlotsPerPage; ++i) {
             const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(m_quiz.AlphaCount));
             const QString caption = QString::fromStdString(name);
-            Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))).setText(caption);
+            SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
             SetTag(Image1(i), caption);
             LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
             ++m_quiz.AlphaCount;
@@ -174,7 +174,7 @@ void Form1::Command2_Click()
         const int position = m_quiz.RandomOrder.at(static_cast<std::size_t>(m_quiz.RandomCount));
         const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(position));
         const QString caption = QString::fromStdString(name);
-        Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))).setText(caption);
+        SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
         Option2(i).show();
         SetTag(Image1(i), caption);
         LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
@@ -206,7 +206,7 @@ void Form1::MatchPicks()
     // With either pick at the no-pick slot nothing matches: Image1(5) has no tag and Option2(5)
     // keeps its design caption, neither of which is a province name.
     const QString name = Tag(Image1(m_quiz.PickedFlag));
-    if (name != Option2(m_quiz.PickedName).text())
+    if (name != Caption(Option2(m_quiz.PickedName)))
         return;
 
     m_platform.messages.Show(tr("Corect"));

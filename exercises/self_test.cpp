@@ -113,10 +113,10 @@ void Form3::Command2_Click()
         image.setVisible(true);
 
         int p = m_quiz.AlphaCount >= FirstFixedAlphabeticQuestion ? FixedAlphabeticBase : m_quiz.AlphaCount;
-        Option5(choices.at(0)).setText(Tag(image));
+        SetCaption(Option5(choices.at(0)), Tag(image));
         for (int n = 1; n <= 3; ++n) {
             ++p;
-            Option5(choices.at(n)).setText(Text(names.at(p)));
+            SetCaption(Option5(choices.at(n)), Text(names.at(p)));
         }
     } else if (m_ui->Option4->isChecked()) {
         m_quiz.ShuffleChoices();
@@ -127,20 +127,20 @@ void Form3::Command2_Click()
         SetTag(image, Text(name));
         image.setVisible(true);
 
-        Option5(choices.at(0)).setText(Tag(image));
+        SetCaption(Option5(choices.at(0)), Tag(image));
         // The wrong answers sit 1, 3 and 6 slots after the question's own; none of them is
         // the question's slot, and none reaches past the last slot of the order.
         int q = m_quiz.AlphaCount >= FirstFixedRandomQuestion ? 0 : m_quiz.AlphaCount;
         for (int n = 1; n <= 3; ++n) {
             q += n;
-            Option5(choices.at(n)).setText(Text(names.at(m_quiz.RandomOrder.at(q))));
+            SetCaption(Option5(choices.at(n)), Text(names.at(m_quiz.RandomOrder.at(q))));
         }
     }
 }
 
 void Form3::Option5_Click(short Index)
 {
-    if (Option5(Index).text() == Tag(*m_ui->Image2))
+    if (Caption(Option5(Index)) == Tag(*m_ui->Image2))
         m_platform.messages.Show(tr("             Correct"));
     else
         m_platform.messages.Show(tr("Try Again"));

@@ -2,14 +2,98 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#elif defined(__APPLE__)
+#include <mach-o/dyld.h>
+#include <vector>
+#else
+#include <unistd.h>
+#include <vector>
+#endif
 
 namespace vexlore {
 
+namespace {
+
+[[noreturn]] void ThrowNotFound(const QString& reason)
+{
+    const QString message =
+        QCoreApplication::translate("vexlore::ApplicationFolder",
+                                    "The folder that holds the program could not be found (%1), so its list and "
+                                    "pictures cannot be read.")
+            .arg(reason);
+    throw std::runtime_error(message.toStdString());
+}
+
+[[noreturn]] void ThrowNotFound(const std::string& reason)
+{
+    ThrowNotFound(QString::fromLocal8Bit(reason));
+}
+
+// The program file's path, as the system gives it: never through a QString, which would lose
+// bytes that are not valid in the current encoding.
+std::filesystem::path ProgramFile()
+{
+#ifdef _WIN32
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            ThrowNotFound(std::system_category().message(static_cast<int>(GetLastError())));
+        // A full buffer means the name may have been cut; try again with twice the room.
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return std::filesystem::path(buffer);
+        }
+        if (buffer.size() >= 32768 * 2)
+            ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the program's path is too long"));
+        buffer.resize(buffer.size() * 2);
+    }
+#elif defined(__APPLE__)
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::vector<char> buffer(size + 1, '\0');
+    if (_NSGetExecutablePath(buffer.data(), &size) != 0)
+        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system did not give the program's path"));
+    std::error_code error;
+    // The path may go through symbolic links; the bundle's own folder is where its data is.
+    const std::filesystem::path file = std::filesystem::canonical(buffer.data(), error);
+    if (error)
+        ThrowNotFound(error.message());
+    return file;
+#else
+    constexpr const char* Self = "/proc/self/exe";
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink(Self, buffer.data(), buffer.size());
+        if (length < 0)
+            ThrowNotFound(std::string(Self) + ": " + std::strerror(errno));
+        if (static_cast<std::size_t>(length) < buffer.size())
+            return std::filesystem::path(std::string(buffer.data(), static_cast<std::size_t>(length)));
+        buffer.resize(buffer.size() * 2);
+    }
+#endif
+}
+
+} // namespace
+
 std::filesystem::path ApplicationFolder()
 {
-    // applicationDirPath() reads the running program's own file (/proc/self/exe on Linux,
-    // the module file name on Windows), which is already free of symbolic links.
-    return ToPath(QCoreApplication::applicationDirPath());
+    const std::filesystem::path file = ProgramFile();
+    if (!file.is_absolute() || !file.has_parent_path())
+        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system gave \"%1\"")
+                          .arg(QString::fromLocal8Bit(file.string())));
+    return file.parent_path();
 }
 
 std::filesystem::path ToPath(const QString& text)

@@ -6,8 +6,10 @@
 
 namespace vexlore {
 
-// The folder that holds the program file, symbolic links resolved; never the current
-// directory. Needs a QCoreApplication.
+// The folder that holds the program file, symbolic links resolved, exactly as the system names
+// it (bytes that are not valid UTF-8 included): /proc/self/exe on Linux, GetModuleFileNameW on
+// Windows, the executable inside the bundle on macOS. Never the current directory: throws
+// std::runtime_error, with a sentence for the user, when the system does not say.
 std::filesystem::path ApplicationFolder();
 
 // Conversions between Qt's strings and file-system paths, exact on every platform.

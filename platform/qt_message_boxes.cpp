@@ -13,6 +13,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Texts name files and list entries a teacher wrote: never markup.
+    box.setTextFormat(Qt::PlainText);
     // Some styles put an icon on "OK"; the program's boxes show the plain button.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());

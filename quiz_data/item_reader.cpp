@@ -1,5 +1,7 @@
 #include "quiz_data/item_reader.h"
 
+#include "quiz_data/utf8.h"
+
 #include <array>
 #include <streambuf>
 #include <string_view>
@@ -11,46 +13,75 @@ namespace {
 
 constexpr int EndOfStream = -1;
 
-// Hands out the bytes of a stream buffer one at a time, with a look at the next one, after
-// first handing back any bytes that were taken while looking for a byte order mark.
+// Hands out the list as UTF-8 bytes one at a time, with a look at the next one. A list that
+// starts with a UTF-16 byte order mark is decoded as it is read; any other list is handed out
+// byte for byte, after first handing back any bytes taken while looking for a byte order mark.
 class ByteReader {
 public:
     explicit ByteReader(std::streambuf& buffer) : m_buffer(buffer) {}
 
     int Peek()
     {
-        if (m_heldIndex < m_held.size())
-            return static_cast<unsigned char>(m_held[m_heldIndex]);
-        return ToByte(m_buffer.sgetc());
+        if (m_pendingIndex == m_pending.size()) {
+            // Bytes are looked at in the stream itself, so that looking consumes nothing.
+            if (m_encoding == Encoding::Bytes)
+                return RawPeek();
+            if (!Refill())
+                return EndOfStream;
+        }
+        return static_cast<unsigned char>(m_pending[m_pendingIndex]);
     }
 
     int Take()
     {
-        if (m_heldIndex < m_held.size())
-            return static_cast<unsigned char>(m_held[m_heldIndex++]);
-        return ToByte(m_buffer.sbumpc());
+        if (m_pendingIndex == m_pending.size()) {
+            if (m_encoding == Encoding::Bytes)
+                return RawTake();
+            if (!Refill())
+                return EndOfStream;
+        }
+        return static_cast<unsigned char>(m_pending[m_pendingIndex++]);
     }
 
-    // Consumes a UTF-8 byte order mark at the current position. Bytes that start like one
-    // but are not one stay readable.
+    // Consumes a byte order mark at the current position: UTF-8, or UTF-16 in either byte order,
+    // which then decides how the rest is read. Bytes that start like one but are not one stay
+    // readable.
     void SkipByteOrderMark()
     {
-        static constexpr std::string_view Mark = "\xEF\xBB\xBF";
+        static constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+        const int first = RawPeek();
+        if (first == 0xFF || first == 0xFE) {
+            RawTake();
+            const int second = RawPeek();
+            if (second == (first == 0xFF ? 0xFE : 0xFF)) {
+                RawTake();
+                m_encoding = first == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+                return;
+            }
+            m_pending.assign(1, static_cast<char>(first));
+            return;
+        }
         std::string taken;
-        for (const char markByte : Mark) {
-            if (Peek() != static_cast<unsigned char>(markByte))
+        for (const char markByte : Utf8Mark) {
+            if (RawPeek() != static_cast<unsigned char>(markByte))
                 break;
-            taken += static_cast<char>(Take());
+            taken += static_cast<char>(RawTake());
         }
-        if (taken.size() != Mark.size()) {
-            m_held = std::move(taken);
-            m_heldIndex = 0;
-        }
+        if (taken.size() != Utf8Mark.size())
+            m_pending = std::move(taken);
     }
 
     bool ReachedEnd() const { return m_reachedEnd; }
+    bool IsUtf16() const { return m_encoding != Encoding::Bytes; }
 
 private:
+    enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+    static constexpr char32_t Replacement = 0xFFFD;
+
+    int RawPeek() { return ToByte(m_buffer.sgetc()); }
+    int RawTake() { return ToByte(m_buffer.sbumpc()); }
+
     int ToByte(std::streambuf::int_type c)
     {
         if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
@@ -60,9 +91,49 @@ private:
         return static_cast<unsigned char>(std::streambuf::traits_type::to_char_type(c));
     }
 
+    // The next UTF-16 code unit, or -1 at the end; a lone last byte counts as a unit that
+    // decodes to nothing valid.
+    long TakeUnit()
+    {
+        const int a = RawTake();
+        if (a == EndOfStream)
+            return -1;
+        const int b = RawTake();
+        if (b == EndOfStream)
+            return 0xDC00; // an unpaired low surrogate: decoded as the replacement character
+        return m_encoding == Encoding::Utf16LittleEndian ? (b << 8 | a) : (a << 8 | b);
+    }
+
+    // Puts the next UTF-16 character's UTF-8 bytes in m_pending; false at the end of the stream.
+    bool Refill()
+    {
+        m_pending.clear();
+        m_pendingIndex = 0;
+        long unit = m_heldUnit >= 0 ? m_heldUnit : TakeUnit();
+        m_heldUnit = -1;
+        if (unit < 0)
+            return false;
+        char32_t codePoint = static_cast<char32_t>(unit);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const long low = TakeUnit();
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+            } else {
+                codePoint = Replacement;
+                m_heldUnit = low;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            codePoint = Replacement;
+        }
+        AppendUtf8(m_pending, codePoint);
+        return true;
+    }
+
     std::streambuf& m_buffer;
-    std::string m_held;
-    std::size_t m_heldIndex = 0;
+    Encoding m_encoding = Encoding::Bytes;
+    std::string m_pending;
+    std::size_t m_pendingIndex = 0;
+    long m_heldUnit = -1;
     bool m_reachedEnd = false;
 };
 
@@ -87,54 +158,6 @@ void FinishItem(ByteReader& reader)
     }
 }
 
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
-bool IsValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char secondLow = 0x80;
-        unsigned char secondHigh = 0xBF;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                secondLow = 0xA0; // below is an overlong form
-            else if (lead == 0xED)
-                secondHigh = 0x9F; // above are the UTF-16 surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                secondLow = 0x90; // below is an overlong form
-            else if (lead == 0xF4)
-                secondHigh = 0x8F; // above is beyond U+10FFFF
-        } else {
-            return false;
-        }
-        if (text.size() - i < length)
-            return false;
-        if (length > 1) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if (second < secondLow || second > secondHigh)
-                return false;
-            for (std::size_t k = 2; k < length; ++k) {
-                if (!IsContinuation(static_cast<unsigned char>(text[i + k])))
-                    return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
-
 // Code points of Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined
 // keep their own value, as the C1 control of the same number.
 constexpr std::array<char16_t, 32> Windows1252High = {
@@ -143,20 +166,6 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void AppendUtf8(std::string& out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
 
 std::string DecodeWindows1252(std::string_view text)
 {
@@ -218,11 +227,12 @@ std::vector<std::string> ReadItems(std::istream& in, std::size_t count)
     if (reader.ReachedEnd())
         in.setstate(std::ios::eofbit);
 
-    for (const std::string& item : items) {
-        if (!IsValidUtf8(item)) {
-            for (std::string& toDecode : items)
-                toDecode = DecodeWindows1252(toDecode);
-            break;
+    // Each item on its own: one Windows-1252 name does not turn the UTF-8 names around it into
+    // mojibake. A UTF-16 list is UTF-8 already.
+    if (!reader.IsUtf16()) {
+        for (std::string& item : items) {
+            if (!IsValidUtf8(item))
+                item = DecodeWindows1252(item);
         }
     }
     return items;

@@ -37,15 +37,18 @@ private:
 //   commas included); the quotes are not part of it, and anything after the closing quote up
 //   to the item's end is ignored. An unclosed quote runs to the end of the stream.
 // - An empty field (an empty line, nothing between two commas) is the empty string.
-// - A UTF-8 byte order mark at the start is skipped.
-// - At most `count` items are read and nothing after the last of them is consumed, so a huge
-//   file or a binary tail after them costs nothing. Fewer items are returned when the stream
-//   ends first; the end of the stream is never an item of its own.
-// - An item longer than MaxItemLength bytes as it stands in the stream (its quotes and the
-//   spaces before it not counted, trailing spaces counted) throws ItemTooLong as soon as the
-//   byte past the limit is seen, so no huge item is ever held.
-// - The result is UTF-8: the bytes are kept when every item is valid UTF-8, otherwise every
-//   item is decoded as Windows-1252.
+// - A UTF-8 byte order mark at the start is skipped. A UTF-16 byte order mark (FF FE or FE FF)
+//   makes the rest of the stream UTF-16 of that byte order, decoded as it is read; a surrogate
+//   without its pair, or a lone last byte, becomes U+FFFD.
+// - At most `count` items are read and nothing after the last of them is consumed (in a UTF-16
+//   list, at most the one character after it), so a huge file or a binary tail after them costs
+//   nothing. Fewer items are returned when the stream ends first; the end of the stream is never
+//   an item of its own.
+// - An item longer than MaxItemLength bytes as it stands in the stream (in UTF-8, for a UTF-16
+//   list; its quotes and the spaces before it not counted, trailing spaces counted) throws
+//   ItemTooLong as soon as the byte past the limit is seen, so no huge item is ever held.
+// - The result is UTF-8. Each item is decided on its own: its bytes are kept when they are valid
+//   UTF-8, otherwise the item is decoded as Windows-1252.
 std::vector<std::string> ReadItems(std::istream& in, std::size_t count);
 
 } // namespace vexlore

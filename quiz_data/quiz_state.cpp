@@ -1,14 +1,17 @@
 #include "quiz_data/quiz_state.h"
 
+#include "quiz_data/file_kind.h"
 #include "quiz_data/file_lookup.h"
 #include "quiz_data/item_reader.h"
 #include "quiz_data/quiz_data_error.h"
 #include "quiz_data/shuffle.h"
+#include "quiz_data/visible_text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <span>
 #include <string>
 #include <system_error>
@@ -20,13 +23,10 @@ namespace vexlore {
 namespace {
 
 constexpr std::string_view PictureFolderName = "Pennox";
+constexpr std::string_view PictureExtension = ".bmp";
 
-// Messages are UTF-8 whatever the platform's narrow encoding is.
-std::string PathText(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+// The longest file name, in bytes, that the file systems the program runs on take.
+constexpr std::size_t MaxFileNameLength = 255;
 
 using Argument = QuizDataError::Argument;
 
@@ -36,29 +36,48 @@ Argument Shown(std::string text)
 }
 
 // The common reasons are the C library's own words, marked so that they are shown translated.
-Argument OpenFailureReason(const std::filesystem::path& path, int savedErrno)
+Argument ErrnoReason(int savedErrno)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error) || savedErrno == EISDIR)
+    switch (savedErrno) {
+    case 0:
+    case ENOENT:
+        return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "No such file or directory"), true};
+    case EISDIR:
         return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "Is a directory"), true};
-    if (savedErrno == EACCES)
+    case EACCES:
         return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "Permission denied"), true};
-    if (savedErrno != 0 && savedErrno != ENOENT)
+    default:
         return Shown(std::strerror(savedErrno));
-    return {VEXLORE_TRANSLATABLE("vexlore::QuizData", "No such file or directory"), true};
+    }
 }
 
-// A NUL would cut the message short wherever it is shown as a C string.
-std::string PrintableName(std::string_view name)
+[[noreturn]] void ThrowOpenFailure(const std::filesystem::path& path, Argument reason)
 {
-    std::string text;
-    for (const char c : name) {
-        if (c == '\0')
-            text += "\\0";
-        else
-            text += c;
+    throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
+                        {Shown(VisiblePath(path)), std::move(reason)});
+}
+
+// Refuses the list at `path` when it cannot be opened, before anything tries to.
+void CheckOpenable(const std::filesystem::path& path)
+{
+    const FileLook look = LookAt(path);
+    switch (look.kind) {
+    case FileKind::RegularFile:
+        return;
+    case FileKind::Folder:
+        ThrowOpenFailure(path, {VEXLORE_TRANSLATABLE("vexlore::QuizData", "it is a folder"), true});
+    case FileKind::Special:
+        ThrowOpenFailure(path, {VEXLORE_TRANSLATABLE("vexlore::QuizData", "it is not a regular file"), true});
+    case FileKind::ParentNotFolder:
+        throw QuizDataError(
+            VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: \"%2\" is not a folder."),
+            {Shown(VisiblePath(path)), Shown(VisiblePath(look.notFolder))});
+    case FileKind::Unreachable:
+        ThrowOpenFailure(path, Shown(look.error.message()));
+    case FileKind::Missing:
+        break;
     }
-    return text;
+    ThrowOpenFailure(path, ErrnoReason(ENOENT));
 }
 
 bool LeadsOutsideFolder(std::string_view name)
@@ -81,30 +100,36 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 {
     if (fileName.starts_with('/'))
         fileName.remove_prefix(1);
+    // Every window reads the same file, whichever letter case it asks for.
     std::filesystem::path path;
     std::error_code notThere;
     if (!m_preferredList.empty())
-        path = FindIgnoringCase(m_appFolder, m_preferredList, m_nameKey);
+        path = FindFirstIgnoringCase(m_appFolder, m_preferredList, m_nameKey);
     if (path.empty() || !std::filesystem::exists(path, notThere))
-        path = FindIgnoringCase(m_appFolder, fileName, m_nameKey);
+        path = FindFirstIgnoringCase(m_appFolder, fileName, m_nameKey);
+    CheckOpenable(path);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int savedErrno = errno;
-        throw QuizDataError(
-            VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
-            {Shown(PathText(path)), OpenFailureReason(path, savedErrno)});
-    }
+    if (!in)
+        ThrowOpenFailure(path, ErrnoReason(errno));
 
     std::vector<std::string> names;
     try {
+        errno = 0;
         names = ReadItems(in, ListLength);
+    } catch (const std::ios_base::failure&) {
+        // The file buffer reports a failed read by throwing, whatever the stream's exception mask.
+        const int savedErrno = errno;
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be read: %2."),
+                            {Shown(VisiblePath(path)),
+                             savedErrno != 0 ? Shown(std::strerror(savedErrno))
+                                             : Argument{VEXLORE_TRANSLATABLE("vexlore::QuizData", "read error"), true}});
     } catch (const ItemTooLong& error) {
         throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "Item %1 of the province list \"%2\" is longer than %3 bytes, "
                                                  "too long to name a flag picture."),
-                            {Shown(std::to_string(error.ItemNumber())), Shown(PathText(path)),
+                            {Shown(std::to_string(error.ItemNumber())), Shown(VisiblePath(path)),
                              Shown(std::to_string(MaxItemLength))});
     }
     if (names.size() < static_cast<std::size_t>(ListLength)) {
@@ -116,7 +141,7 @@ void QuizState::ReadProvinceList(std::string_view fileName)
             format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                           "The province list \"%1\" holds only %2 name; it needs %3.");
         }
-        throw QuizDataError(format, {Shown(PathText(path)), Shown(std::to_string(names.size())),
+        throw QuizDataError(format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
                                      Shown(std::to_string(ListLength))});
     }
     std::move(names.begin(), names.end(), ProvinceNames.begin());
@@ -128,10 +153,18 @@ std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
         throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "The province name \"%1\" cannot name a flag picture, because it "
                                                  "would lead outside the picture folder \"%2\"."),
-                            {Shown(PrintableName(name)), Shown(PathText(m_appFolder / PictureFolderName))});
+                            {Shown(VisibleText(name)), Shown(VisiblePath(m_appFolder / PictureFolderName))});
+    }
+    const std::string fileName = std::string(name) + std::string(PictureExtension);
+    if (fileName.size() > MaxFileNameLength) {
+        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                 "The province name \"%1\" is too long to name a flag picture: "
+                                                 "\"%2\" would be a file name of %3 bytes, and the limit is %4."),
+                            {Shown(VisibleText(name)), Shown(VisibleText(fileName)), Shown(std::to_string(fileName.size())),
+                             Shown(std::to_string(MaxFileNameLength))});
     }
     const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName, m_nameKey);
-    return FindIgnoringCase(folder, std::string(name) + ".bmp", m_nameKey);
+    return FindIgnoringCase(folder, fileName, m_nameKey);
 }
 
 void QuizState::ShuffleProvinces()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the list reader's libFuzzer target with clang (no Qt needed) in build/fuzz and runs it for
-# the given number of seconds (default 30), then prints one summary line.
+# Builds the libFuzzer target of the list reader and the picture check with clang (no Qt needed)
+# in build/fuzz and runs it for the given number of seconds (default 30), then prints one summary
+# line.
 #
 #   scripts/fuzz.sh [--if-available] [seconds]
 #

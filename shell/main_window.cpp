@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace vexlore {
@@ -36,6 +37,23 @@ std::size_t SlotOf(MDIForm1::Child child)
 {
     return static_cast<std::size_t>(child);
 }
+
+// A sub-window that keeps its own size: it does not take the maximised state that QMdiArea
+// hands on to whichever window becomes active after a maximised one.
+class FixedSizeSubWindow : public QMdiSubWindow {
+public:
+    explicit FixedSizeSubWindow(Qt::WindowFlags flags) : QMdiSubWindow(nullptr, flags) {}
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+            overrideWindowState(windowState() & ~Qt::WindowMaximized);
+            return;
+        }
+        QMdiSubWindow::changeEvent(event);
+    }
+};
 
 } // namespace
 
@@ -59,10 +77,6 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSo
     ConnectHandler(m_platform, m_ui->mnuAbout, &QAction::triggered, this, &MDIForm1::mnuAbout_Click);
     ConnectHandler(m_platform, m_ui->mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
 
-    // Every child keeps its own window state. Left to itself, QMdiArea maximises whichever
-    // child becomes active after a maximised one, the About window included, and restores the
-    // one before.
-    m_ui->workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_ui->workspace, &QMdiArea::subWindowActivated, this, &MDIForm1::QueueChromeUpdate);
 }
 
@@ -71,8 +85,10 @@ MDIForm1::~MDIForm1()
     // The children go first, while the quiz state they refer to still exists, and without
     // their last activation reaching a half-destroyed frame.
     disconnect(m_ui->workspace, nullptr, this, nullptr);
-    for (QMdiSubWindow* subWindow : m_ui->workspace->subWindowList())
+    for (QMdiSubWindow* subWindow : m_ui->workspace->subWindowList()) {
+        disconnect(subWindow, nullptr, this, nullptr);
         delete subWindow;
+    }
 }
 
 void MDIForm1::MDIForm_Load()
@@ -162,15 +178,6 @@ QMdiSubWindow* MDIForm1::Window(Child child) const
     return m_children[SlotOf(child)];
 }
 
-bool MDIForm1::event(QEvent* event)
-{
-    // QMdiArea composes "Frame - [Child]" into the title on its own, and not always right;
-    // whatever it writes, the frame writes its own title after it.
-    if (event->type() == QEvent::WindowTitleChange)
-        QueueChromeUpdate();
-    return QMainWindow::event(event);
-}
-
 QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, State state)
 {
     Qt::WindowFlags flags = Qt::SubWindow;
@@ -178,7 +185,8 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
     const QSize restoredClientSize = form->size();
-    auto* subWindow = new QMdiSubWindow(nullptr, flags);
+    QMdiSubWindow* subWindow = frame == Frame::FixedDialog ? new FixedSizeSubWindow(flags)
+                                                           : new QMdiSubWindow(nullptr, flags);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->setWidget(form.release());
     subWindow->setWindowIcon(windowIcon());
@@ -187,16 +195,31 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     subWindow->resize(restoredClientSize + (subWindow->size() - subWindow->contentsRect().size()));
     if (frame == Frame::FixedDialog)
         subWindow->setFixedSize(subWindow->size());
-    connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
+    KeepInsideArea(*subWindow);
 
+    // Shown first in its normal size, which is where it returns when restored. Showing it
+    // activates it, and QMdiArea maximises it already when the window before was maximised.
+    subWindow->show();
     if (state == State::Maximised)
         subWindow->showMaximized();
-    else
-        subWindow->show();
     m_ui->workspace->setActiveSubWindow(subWindow);
+    connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
+    // QMdiSubWindow may still write the frame's title while it is being destroyed.
+    connect(subWindow, &QObject::destroyed, this, &MDIForm1::QueueChromeUpdate);
     FocusFirstControl(*subWindow->widget());
     QueueChromeUpdate();
     return subWindow;
+}
+
+void MDIForm1::KeepInsideArea(QMdiSubWindow& subWindow) const
+{
+    // QMdiArea placed the window while it was still small, where a larger one may reach past
+    // the visible area's right or bottom edge.
+    const QRect area = m_ui->workspace->viewport()->rect();
+    QRect placed = subWindow.geometry();
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    subWindow.move(std::max(placed.left(), 0), std::max(placed.top(), 0));
 }
 
 void MDIForm1::QueueChromeUpdate()
@@ -223,6 +246,10 @@ void MDIForm1::UpdateChrome()
         m_ui->menuBar->addActions(wanted);
     }
 
+    // QMdiArea writes this same title itself, but leaves it plain when a maximised window closes
+    // and one without buttons is maximised in its place. The frame writes it only after changes
+    // of activation, window state or open windows, never after a change of title, so that the
+    // two writers cannot keep answering each other.
     QString title = FrameCaption;
     if (current && current->isMaximized())
         title += QStringLiteral(" - [%1]").arg(current->windowTitle());

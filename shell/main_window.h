@@ -58,9 +58,6 @@ public:
 
     QuizState& Quiz() { return m_quiz; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     // Sizable: the platform's window buttons. NoControlBox: a title bar without buttons or system
     // menu. FixedDialog: as NoControlBox, and the window keeps its own size.
@@ -71,6 +68,9 @@ private:
     // Runs the form's load, which may throw, then shows it maximised with a sizable frame.
     template <typename Form>
     QMdiSubWindow* LoadMaximised(std::unique_ptr<Form> form);
+    // Moves a new window's normal place up and left as far as needed to show it whole, or from
+    // the top left corner when it is larger than the visible area.
+    void KeepInsideArea(QMdiSubWindow& subWindow) const;
     void QueueChromeUpdate();
     void UpdateChrome();
 

@@ -3,6 +3,7 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
+#include "platform/failure_report.h"
 #include "platform/platform.h"
 #include "platform/process_end.h"
 #include "platform/process_launcher.h"
@@ -14,14 +15,26 @@
 
 #include <QApplication>
 
+#include <exception>
+#include <filesystem>
+
 namespace vexlore {
 
 int RunProgram(int& argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
-    // Before any window is built, so that every text is made in the user's language.
-    const std::filesystem::path appFolder = ApplicationFolder();
+    // The list and pictures are found only there; a program that cannot tell where it is
+    // fails by the rule rather than reading another folder's. The failure is reported once the
+    // message boxes exist, in the user's language.
+    std::filesystem::path appFolder;
+    std::exception_ptr folderFailure;
+    try {
+        appFolder = ApplicationFolder();
+    } catch (...) {
+        folderFailure = std::current_exception();
+    }
+    // Before any window or message is made, so that every text is in the user's language.
     const Language language = SetUpLanguage(appFolder);
 
     QtMessageBoxes messages;
@@ -32,6 +45,9 @@ int RunProgram(int& argc, char* argv[])
     DiskFileCheck files;
     Platform platform{messages, programEnd, links, registry, programs, files};
     ClockRandom random;
+
+    if (folderFailure)
+        RunHandler(platform, [&folderFailure] { std::rethrow_exception(folderFailure); });
 
     MDIForm1 mainWindow(platform, appFolder, random);
     SetUpQuiz(mainWindow.Quiz(), language);

@@ -25,8 +25,12 @@ struct MainWindowDriver {
         Settle();
     }
 
-    // Lets queued work (title and menu updates, deferred deletes) run.
-    static void Settle() { QTest::qWait(20); }
+    // Lets queued work (title and menu updates, deferred deletes, and the work those queue) run.
+    static void Settle()
+    {
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
+    }
 
     void Trigger(const char* actionName)
     {

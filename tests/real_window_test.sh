@@ -5,6 +5,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=close_and_wait.sh
+source "$here/close_and_wait.sh"
 
 for tool in xvfb-run xauth xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
@@ -25,16 +27,4 @@ if [[ -z "$window" ]]; then
 fi
 echo "mapped: window $window, '$(xdotool getwindowname "$window")'"
 
-/usr/bin/python3 "$here/close_window.py" "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end within 10 s of closing its window"
-    kill "$pid"
-    exit 1
-fi
-wait "$pid" && status=0 || status=$?
-echo "exit status $status"
-[[ $status -eq 0 ]]
+close_and_wait "$pid" "$window"

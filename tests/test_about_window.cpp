@@ -257,7 +257,10 @@ private slots:
         QCOMPARE(about.main.Current(), window);
         QVERIFY(!window->isMaximized());
         QCOMPARE(about.form->size(), QSize(391, 275));
-        QVERIFY(about.Window(MDIForm1::Child::Help)->isMaximized());
+        // Only the active window is maximised: the one behind is restored, and with it go its
+        // buttons from the menu bar and its caption from the title.
+        QVERIFY(!about.Window(MDIForm1::Child::Help)->isMaximized());
+        QCOMPARE(about.main.window->windowTitle(), QStringLiteral("MDIForm1"));
         QCOMPARE(about.main.MenuCaptions(), MainCommands);
     }
 

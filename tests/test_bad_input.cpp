@@ -3,21 +3,38 @@
 #include "exercises/flag_picture.h"
 #include "platform/application_folder.h"
 #include "platform/failure_report.h"
+#include "platform/qt_message_boxes.h"
+#include "exercises/control_state.h"
+#include "exercises/matching.h"
+#include "exercises/self_test.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QtEndian>
 
 #include <functional>
 #include <stdexcept>
 
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <fstream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -116,6 +133,109 @@ QByteArray AllBytes()
     for (int c = 0; c < 256; ++c)
         bytes += static_cast<char>(c);
     return bytes;
+}
+
+// The names of the default list with Manitoba's renamed to `name`, and its flag copied to
+// "Pennox/<name>.bmp", so that the name's picture is there.
+Setup RenamedManitoba(const QString& name)
+{
+    return [name](AppFixture& app) {
+        app.WriteList(Lines(Replaced(2, name)));
+        QVERIFY(QFile::copy(app.FilePath(QStringLiteral("Pennox/Manitoba.bmp")),
+                            app.FilePath(QStringLiteral("Pennox/%1.bmp").arg(name))));
+    };
+}
+
+// Replaces the file at `relative` by what `make` makes there, given its full path.
+Setup Replace(const QString& relative, std::function<bool(const QByteArray&)> make)
+{
+    return [=](AppFixture& app) {
+        const QString path = app.FilePath(relative);
+        QVERIFY(QFile::remove(path) || QDir(path).removeRecursively());
+        QVERIFY2(make(QFile::encodeName(path)), qPrintable(path));
+    };
+}
+
+bool MakeFolder(const QByteArray& path)
+{
+    return QDir().mkdir(QFile::decodeName(path));
+}
+
+#ifdef Q_OS_UNIX
+bool MakeFifo(const QByteArray& path)
+{
+    return mkfifo(path.constData(), 0600) == 0;
+}
+#endif
+
+// The list in UTF-16 of the given byte order, with its byte order mark and CR LF line ends, as
+// Notepad saves "Unicode" text.
+QByteArray Utf16Lines(const QStringList& names, QSysInfo::Endian order)
+{
+    QByteArray bytes;
+    const auto put = [&](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += order == QSysInfo::LittleEndian ? low : high;
+        bytes += order == QSysInfo::LittleEndian ? high : low;
+    };
+    put(0xFEFF);
+    for (const QString& name : names) {
+        for (const QChar c : name + QStringLiteral("\r\n"))
+            put(c.unicode());
+    }
+    return bytes;
+}
+
+// The test picture of the run-length tables: 5 x 3 pixels, row r (in file order, bottom-up)
+// holding the colours r + 1, r + 1, r + 2, r + 3, r + 4.
+constexpr int RunWidth = 5;
+constexpr int RunHeight = 3;
+
+int RunPixel(int x, int r)
+{
+    return r + std::max(1, x);
+}
+
+// Row r as run-length pixels: a run of two, then three pixels one by one (an absolute run,
+// padded to a whole word), then `end` (the end of the line by default).
+QByteArray RunLengthRow(bool fourBit, int r, const QByteArray& end = QByteArray("\0\0", 2))
+{
+    const auto c = [r](int x) { return static_cast<char>(RunPixel(x, r)); };
+    if (fourBit)
+        return QByteArray("\x02", 1) + char(c(0) << 4 | c(1)) + QByteArray("\0\x03", 2) + char(c(2) << 4 | c(3))
+            + char(c(4) << 4) + end;
+    return QByteArray("\x02", 1) + c(0) + QByteArray("\0\x03", 2) + c(2) + c(3) + c(4) + '\0' + end;
+}
+
+const QByteArray EndOfBitmap("\0\x01", 2);
+
+QByteArray RunLengthRows(bool fourBit)
+{
+    return RunLengthRow(fourBit, 0) + RunLengthRow(fourBit, 1) + RunLengthRow(fourBit, 2);
+}
+
+// A BMP of width x height pixels, 4-bit RLE4 or 8-bit RLE8, with `pixels` as its pixel data.
+QByteArray RunLengthBitmap(bool fourBit, const QByteArray& pixels, qint32 width = RunWidth, qint32 height = RunHeight)
+{
+    const quint32 colours = fourBit ? 16 : 256;
+    const quint32 pixelsOffset = 14 + 40 + colours * 4;
+    QByteArray bitmap;
+    QDataStream out(&bitmap, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(pixelsOffset + pixels.size()) << quint32(0) << pixelsOffset;
+    out << quint32(40) << width << height << quint16(1) << quint16(fourBit ? 4 : 8) << quint32(fourBit ? 2 : 1)
+        << quint32(pixels.size()) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    for (quint32 c = 0; c < colours; ++c)
+        out << quint8(c * 40) << quint8(255 - c * 9) << quint8(c * 15) << quint8(0);
+    out.writeRawData(pixels.constData(), static_cast<int>(pixels.size()));
+    return bitmap;
+}
+
+Setup PictureBytes(const QByteArray& bytes)
+{
+    return ChangedPicture([bytes](const QByteArray&) { return bytes; });
 }
 
 // The headers of a BMP picture, for pictures built byte by byte.
@@ -322,9 +442,157 @@ private slots:
             << picture.arg("Manitoba", "Unable to read image data") << false;
         QTest::newRow("header claims 60000 x 60000")
             << ChangedPicture([](const QByteArray& bitmap) { return ClaimingSize(bitmap, 60000, 60000); })
-            << DefaultNames << picture.arg("Manitoba", "Unable to read image data") << true;
+            << DefaultNames << picture.arg("Manitoba", "Picture too large (60000 x 60000 pixels; the limit is 2048 x 2048)")
+            << true;
         QTest::newRow("PNG named .bmp")
             << ChangedPicture(AsPng) << DefaultNames << QString() << false;
+
+        // What is there is not a file
+        QTest::newRow("list is a folder")
+            << Replace(QStringLiteral("Provinces.txt"), MakeFolder) << QStringList()
+            << list + " could not be opened: it is a folder." << false;
+        QTest::newRow("picture is a folder")
+            << Replace(QStringLiteral("Pennox/Manitoba.bmp"), MakeFolder) << DefaultNames
+            << picture.arg("Manitoba", "it is a folder") << false;
+        QTest::newRow("Pennox is a file")
+            << Replace(QStringLiteral("Pennox"), [](const QByteArray& path) { return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly); })
+            << DefaultNames << picture.arg("Alberta", "\"{app}/Pennox\" is not a folder") << false;
+#ifdef Q_OS_UNIX
+        // Opening a FIFO would wait for a writer for good.
+        QTest::newRow("list is a FIFO")
+            << Replace(QStringLiteral("Provinces.txt"), MakeFifo) << QStringList()
+            << list + " could not be opened: it is not a regular file." << false;
+        QTest::newRow("picture is a FIFO")
+            << Replace(QStringLiteral("Pennox/Manitoba.bmp"), MakeFifo) << DefaultNames
+            << picture.arg("Manitoba", "it is not a regular file") << false;
+#endif
+#ifdef Q_OS_LINUX
+        // A regular file whose first read fails with an I/O error.
+        QTest::newRow("list read error")
+            << Replace(QStringLiteral("Provinces.txt"),
+                       [](const QByteArray& path) { return QFile::link(QStringLiteral("/proc/self/mem"), QFile::decodeName(path)); })
+            << QStringList() << list + " could not be read: Input/output error." << false;
+#endif
+
+        // Encodings
+        QTest::newRow("UTF-16 LE list, as Notepad saves Unicode")
+            << Setup([quebecPicture, quebec](AppFixture& app) {
+                   app.WriteList(Utf16Lines(quebec, QSysInfo::LittleEndian));
+                   quebecPicture(app);
+               })
+            << quebec << QString() << false;
+        QTest::newRow("UTF-16 BE list")
+            << Setup([quebecPicture, quebec](AppFixture& app) {
+                   app.WriteList(Utf16Lines(quebec, QSysInfo::BigEndian));
+                   quebecPicture(app);
+               })
+            << quebec << QString() << false;
+        QTest::newRow("one Windows-1252 name among UTF-8 names")
+            << Setup([quebecPicture](AppFixture& app) {
+                   QStringList names = DefaultNames;
+                   names[2] = QStringLiteral("Manitobé");
+                   app.WriteList(Lines(names).replace("Quebec", QByteArray("Qu\xE9") + "bec"));
+                   quebecPicture(app);
+                   QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Manitoba.bmp")),
+                                         app.FilePath(QStringLiteral("Pennox/Manitobé.bmp"))));
+               })
+            << [&] { QStringList names = quebec; names[2] = QStringLiteral("Manitobé"); return names; }() << QString()
+            << false;
+
+        // Letter case: of two pictures whose names differ only in case, and neither exact, the
+        // first in byte order ("ALBERTA.BMP" before "alberta.bmp") every time.
+        QTest::newRow("ALBERTA.BMP and alberta.bmp")
+            << Setup([](AppFixture& app) {
+                   QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Alberta.bmp")),
+                                         app.FilePath(QStringLiteral("Pennox/ALBERTA.BMP"))));
+                   app.WriteFile(QStringLiteral("Pennox/alberta.bmp"), QByteArray());
+               })
+            << DefaultNames << QString() << false;
+
+        // Names shown as written, never as markup
+        QTest::newRow("name that looks like markup")
+            << RenamedManitoba(QStringLiteral("<img width=800 height=800>"))
+            << Replaced(2, QStringLiteral("<img width=800 height=800>")) << QString() << false;
+        QTest::newRow("name with a tab")
+            << List(Lines(Replaced(2, QStringLiteral("Manitoba\t")))) << Replaced(2, QStringLiteral("Manitoba\t"))
+            << picture.arg("Manitoba\\t", "File not found") << false;
+        QTest::newRow("name with a no-break space")
+            << List(Lines(Replaced(2, QStringLiteral("Manitoba\u00A0")))) << Replaced(2, QStringLiteral("Manitoba\u00A0"))
+            << picture.arg("Manitoba\\u00A0", "File not found") << false;
+        QTest::newRow("name with a zero-width space")
+            << List(Lines(Replaced(2, QStringLiteral("Mani\u200Btoba")))) << Replaced(2, QStringLiteral("Mani\u200Btoba"))
+            << picture.arg("Mani\\u200Btoba", "File not found") << false;
+        QTest::newRow("unclosed quote on the last name")
+            << List(Lines(DefaultNames.first(12)) + "\"Yukon\n") << DefaultNames.first(12) + QStringList{"Yukon\n"}
+            << picture.arg("Yukon\\n", "File not found") << false;
+        const QString longest(251, QLatin1Char('x'));
+        const QString tooLong(252, QLatin1Char('x'));
+        QTest::newRow("251-byte name, 255-byte file name")
+            << RenamedManitoba(longest) << Replaced(2, longest) << QString() << false;
+        QTest::newRow("252-byte name, 256-byte file name")
+            << List(Lines(Replaced(2, tooLong))) << Replaced(2, tooLong)
+            << QStringLiteral("The province name \"%1\" is too long to name a flag picture: \"%1.bmp\" would be a file "
+                              "name of 256 bytes, and the limit is 255.").arg(tooLong)
+            << false;
+
+        // Pictures whose pixels the file does not all define, and pictures too large to decode
+        for (const bool fourBit : {true, false}) {
+            const char* depth = fourBit ? "RLE4" : "RLE8";
+            const QByteArray whole = RunLengthRows(fourBit) + EndOfBitmap;
+            QTest::addRow("%s whole", depth) << PictureBytes(RunLengthBitmap(fourBit, whole)) << DefaultNames << QString()
+                                             << false;
+            QTest::addRow("%s cut short", depth)
+                << PictureBytes(RunLengthBitmap(fourBit, whole.chopped(6))) << DefaultNames
+                << picture.arg("Manitoba", "File is truncated (its compressed pixels end in row 3 of 3)") << false;
+            QTest::addRow("%s with a delta", depth)
+                << PictureBytes(RunLengthBitmap(fourBit, RunLengthRow(fourBit, 0) + QByteArray("\0\x02\x05\x01", 4)
+                                                             + RunLengthRow(fourBit, 2) + EndOfBitmap))
+                << DefaultNames << picture.arg("Manitoba", "Its compressed pixels leave pixels of row 2 of 3 unset")
+                << false;
+            QTest::addRow("%s ending before its last row", depth)
+                << PictureBytes(RunLengthBitmap(fourBit, RunLengthRow(fourBit, 0) + RunLengthRow(fourBit, 1)))
+                << DefaultNames << picture.arg("Manitoba", "File is truncated (its compressed pixels end in row 3 of 3)")
+                << false;
+            QTest::addRow("%s 1 KB claiming 5792 x 5792", depth)
+                << PictureBytes(RunLengthBitmap(fourBit, whole.repeated(32), 5792, 5792)) << DefaultNames
+                << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)") << true;
+        }
+        QTest::newRow("PNG claiming 5792 x 5792")
+            << ChangedPicture([](const QByteArray& bitmap) {
+                   QByteArray png = AsPng(bitmap);
+                   qToBigEndian(quint32(5792), png.data() + 16);
+                   qToBigEndian(quint32(5792), png.data() + 20);
+                   return png;
+               })
+            << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
+            << true;
+        // The pixels would be read from the end of the colour table, 1024 bytes past where the
+        // header puts them: the file is 12 bytes short, yet as long as its offset asks.
+        QTest::newRow("pixel offset inside the colour table")
+            << PictureBytes([] {
+                   QByteArray bitmap = Bitmap({40, 8, 0, 256, false});
+                   qToLittleEndian(quint32(54), bitmap.data() + 10);
+                   return bitmap.chopped(12);
+               }())
+            << DefaultNames
+            << picture.arg("Manitoba",
+                           "Its pixel data offset (54) lies inside its headers and colour table, which end at byte 1078")
+            << false;
+
+        // Formats whose readers show a cut file half grey, without a word
+        QTest::newRow("cut JPEG named .bmp")
+            << ChangedPicture([](const QByteArray& bitmap) {
+                   QByteArray jpeg;
+                   QBuffer buffer(&jpeg);
+                   buffer.open(QIODevice::WriteOnly);
+                   QImage::fromData(bitmap, "BMP").save(&buffer, "JPG");
+                   return jpeg.first(jpeg.size() / 2);
+               })
+            << DefaultNames << picture.arg("Manitoba", "Unsupported image format (a JPEG picture; flag pictures are BMP or PNG)")
+            << false;
+        QTest::newRow("cut GIF named .bmp")
+            << PictureBytes(QByteArray("GIF89a\x05\0\x03\0\x80\0\0", 13)) << DefaultNames
+            << picture.arg("Manitoba", "Unsupported image format (a GIF picture; flag pictures are BMP or PNG)") << false;
     }
 
     void readsOrFails()
@@ -365,6 +633,8 @@ private slots:
                 learn1.Next();
                 if (messages.failures.isEmpty()) {
                     QCOMPARE(learn1.Name(), names[k]);
+                    // Shown as written: markup in a name would make the label as tall as it says.
+                    QVERIFY(learn1.Control<QLabel>("Label1")->sizeHint().height() < 100);
                     QVERIFY(learn1.HasPicture());
                     ++flagsShown;
                 }
@@ -431,6 +701,228 @@ private slots:
             QCOMPARE(QString::fromUtf8(failure.what()), expected.arg(path).arg(whole.size() - 1).arg(whole.size()));
         }
         QVERIFY(image.pixmap().isNull());
+    }
+
+    void runLengthBitmaps_data()
+    {
+        QTest::addColumn<bool>("fourBit");
+        QTest::addColumn<QByteArray>("pixels");
+        QTest::addColumn<QString>("fault"); // none when the picture loads
+
+        for (const bool fourBit : {true, false}) {
+            const char* depth = fourBit ? "RLE4" : "RLE8";
+            const QByteArray rows = RunLengthRows(fourBit);
+            const QByteArray row0 = RunLengthRow(fourBit, 0);
+            const QByteArray row2 = RunLengthRow(fourBit, 2);
+            QTest::addRow("%s whole", depth) << fourBit << rows + EndOfBitmap << QString();
+            QTest::addRow("%s without its end-of-bitmap mark", depth) << fourBit << rows << QString();
+            QTest::addRow("%s last row without its end of line", depth)
+                << fourBit << rows.chopped(2) << QString();
+            QTest::addRow("%s cut in its last row", depth)
+                << fourBit << rows.chopped(6) << "File is truncated (its compressed pixels end in row 3 of 3)";
+            QTest::addRow("%s cut before its last row", depth)
+                << fourBit << row0 + RunLengthRow(fourBit, 1) << "File is truncated (its compressed pixels end in row 3 of 3)";
+            QTest::addRow("%s delta", depth)
+                << fourBit << row0 + QByteArray("\0\x02\x05\x01", 4) + row2 + EndOfBitmap
+                << "Its compressed pixels leave pixels of row 2 of 3 unset";
+            QTest::addRow("%s early end of line", depth)
+                << fourBit << row0 + QByteArray("\x02\x01\0\0", 4) + row2 + EndOfBitmap
+                << "Its compressed pixels leave pixels of row 2 of 3 unset";
+            QTest::addRow("%s early end of bitmap", depth)
+                << fourBit << row0 + EndOfBitmap << "Its compressed pixels leave pixels of row 2 of 3 unset";
+            QTest::addRow("%s run past its row", depth)
+                << fourBit << row0 + QByteArray("\x06\x11\0\0", 4) + row2 + EndOfBitmap
+                << "Its compressed pixels run past the end of row 2 of 3";
+        }
+    }
+
+    // A run-length picture loads only when its runs set every pixel, and then shows exactly those
+    // pixels whatever the memory held before: it is decoded twice, with freed and new memory
+    // filled two different ways, where the C library allows it.
+    void runLengthBitmaps()
+    {
+        QFETCH(bool, fourBit);
+        QFETCH(QByteArray, pixels);
+        QFETCH(QString, fault);
+        AppFixture app;
+        const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), RunLengthBitmap(fourBit, pixels));
+
+        QList<QImage> shown;
+        for (const int fill : {0x00, 0xFF}) {
+#ifdef __GLIBC__
+            mallopt(M_PERTURB, fill);
+#else
+            Q_UNUSED(fill);
+#endif
+            QLabel image;
+            try {
+                vexlore::LoadPicture(image, vexlore::ToPath(path));
+                shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            } catch (const std::runtime_error& failure) {
+                QCOMPARE(QString::fromUtf8(failure.what()),
+                         QStringLiteral("The flag picture \"%1\" could not be loaded: %2.").arg(path, fault));
+                QVERIFY(image.pixmap().isNull());
+            }
+        }
+#ifdef __GLIBC__
+        mallopt(M_PERTURB, 0);
+#endif
+        if (!fault.isEmpty()) {
+            QCOMPARE(shown.size(), 0);
+            return;
+        }
+        QCOMPARE(shown.size(), 2);
+        const QImage palette = QImage::fromData(RunLengthBitmap(fourBit, RunLengthRows(fourBit)), "BMP");
+        for (const QImage& picture : shown) {
+            QCOMPARE(picture.size(), QSize(RunWidth, RunHeight));
+            for (int r = 0; r < RunHeight; ++r) {
+                for (int x = 0; x < RunWidth; ++x)
+                    QCOMPARE(picture.pixel(x, RunHeight - 1 - r), palette.color(RunPixel(x, r)) | 0xFF000000u);
+            }
+        }
+    }
+
+    // Learn 1 asks for "Provinces.txt", Learn 2 and Self Test for "provinces.txt": with both on
+    // the disk, every window reads the same one, the first in byte order.
+    void everyWindowReadsTheSameList()
+    {
+        Learn1 learn1(false);
+        MainWindowDriver& main = learn1.main;
+        QStringList reversed = DefaultNames;
+        std::reverse(reversed.begin(), reversed.end());
+        learn1.app.WriteFile(QStringLiteral("provinces.txt"), Lines(reversed));
+
+        const auto read = [&learn1] {
+            QStringList names;
+            for (int i = 0; i < 13; ++i)
+                names << QString::fromStdString(learn1.Quiz().ProvinceNames[i]);
+            return names;
+        };
+        for (const char* command : {"xself", "mnufield2", "mnuField1"}) {
+            learn1.Quiz().ProvinceNames.fill(std::string());
+            main.Trigger(command);
+            QCOMPARE(read(), DefaultNames);
+        }
+        QCOMPARE(main.fake.messages.failures, QStringList());
+    }
+
+    // "Newfoundland & Labrador" on the answer buttons of Self Test and Learn 2: shown with its
+    // '&' (Qt would take a lone one for an access key and hide it), and still the right answer.
+    void namesKeepTheirAmpersand()
+    {
+        const QString name = QStringLiteral("Newfoundland & Labrador");
+        Learn1 learn1(false);
+        learn1.app.WriteList(Lines(Replaced(0, name)));
+        QVERIFY(QFile::rename(learn1.app.FilePath(QStringLiteral("Pennox/Alberta.bmp")),
+                              learn1.app.FilePath(QStringLiteral("Pennox/%1.bmp").arg(name))));
+        RecordingMessages& messages = learn1.main.fake.messages;
+
+        // What a button shows: Qt drops a lone '&' and shows "&&" as one.
+        const auto shows = [](const QAbstractButton* button) {
+            QString shown;
+            const QString text = button->text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] == QLatin1Char('&') && ++i == text.size())
+                    break;
+                shown += text[i];
+            }
+            return shown;
+        };
+
+        // Opens the window with `command`, presses its Start and Next, and gives the answer
+        // button named `prefix`_0 to _3 that shows the name as written.
+        const auto openAndFind = [&](const char* command, const char* start, const char* prefix) -> QAbstractButton* {
+            learn1.main.Trigger(command);
+            QWidget* form = learn1.main.Current()->widget();
+            form->findChild<QPushButton*>(QString::fromLatin1(start))->click();
+            form->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            for (int j = 0; j < 4; ++j) {
+                auto* button = form->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(j));
+                if (shows(button) == name)
+                    return button;
+            }
+            return nullptr;
+        };
+
+        QAbstractButton* right = openAndFind("xself", "Command1", "Option5");
+        QVERIFY2(right, "no Self Test answer shows the name as written");
+        right->click();
+        QCOMPARE(messages.shown.last(), QStringLiteral("             Correct"));
+
+        QAbstractButton* nameButton = openAndFind("mnufield2", "Command4", "Option2");
+        QVERIFY2(nameButton, "no Learn 2 name button shows the name as written");
+        auto* learn2 = learn1.main.window->findChild<vexlore::Form1*>();
+        int flag = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (vexlore::Tag(*learn2->findChild<QLabel*>(QStringLiteral("Image1_%1").arg(i))) == name)
+                flag = i;
+        }
+        QVERIFY(flag >= 0);
+        learn2->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(flag))->click();
+        nameButton->click();
+        QCOMPARE(messages.shown.last(), QStringLiteral("Corect"));
+        QCOMPARE(learn2->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(flag))->text(), name);
+        QCOMPARE(messages.failures, QStringList());
+    }
+
+    // The program's own message box shows a text from a file as written: markup in it would
+    // show a picture from anywhere on the disk, or make the box too large for its button.
+    void messageBoxShowsPlainText()
+    {
+        const QString text = QStringLiteral("The province name \"<img width=8000 height=8000>\" is refused.");
+        QSize boxSize;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            boxSize = box->sizeHint();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text() == text && label->textFormat() == Qt::PlainText)
+                    shown = label->text();
+            }
+            box->accept();
+        });
+        vexlore::QtMessageBoxes().ShowFailure(text);
+        QCOMPARE(shown, text);
+        QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
+    }
+
+    // A picture Qt decodes, but whose conversion for the screen fails for want of memory, is
+    // refused by name rather than shown blank.
+    void pixmapFailureIsReported()
+    {
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs a Linux address-space limit, which AddressSanitizer does not allow");
+#else
+        // 2048 x 2048 one-colour RLE8: 16 KB on disk, 4 MiB as decoded (8 bits a pixel), and
+        // 16 MiB to convert to the screen's 32 bits.
+        QByteArray row;
+        for (int k = 0; k < 8; ++k)
+            row += QByteArray("\xFF\x01", 2);
+        row += QByteArray("\x08\x01\0\0", 4);
+        AppFixture app;
+        const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), RunLengthBitmap(false, row.repeated(2048), 2048, 2048));
+
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t mapped = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        rlimit saved{};
+        getrlimit(RLIMIT_AS, &saved);
+        const rlimit limited{mapped + 10 * MiB, saved.rlim_max};
+        QLabel image;
+        QString failure;
+        setrlimit(RLIMIT_AS, &limited);
+        try {
+            vexlore::LoadPicture(image, vexlore::ToPath(path));
+        } catch (const std::runtime_error& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        setrlimit(RLIMIT_AS, &saved);
+        QCOMPARE(failure, QStringLiteral("The flag picture \"%1\" could not be loaded: Not enough memory to show it.").arg(path));
+        QVERIFY(image.pixmap().isNull());
+#endif
     }
 };
 

@@ -102,10 +102,22 @@ void TestItemReader::readsItems_data()
                                 << QByteArray();
     QTest::newRow("Windows-1252 decoded") << QByteArray("Qu\xE9" "bec\n") << 13
                                           << QByteArrayList{"Qu\xC3\xA9" "bec"} << QByteArray();
-    // One item that is not UTF-8 makes the whole list Windows-1252.
-    QTest::newRow("Windows-1252 decides for all items") << QByteArray("\xC3\xA9\nQu\xE9" "bec\n") << 13
-                                                        << QByteArrayList{"\xC3\x83\xC2\xA9", "Qu\xC3\xA9" "bec"}
-                                                        << QByteArray();
+    // Each item is decided on its own: one Windows-1252 name leaves the UTF-8 names as they are.
+    QTest::newRow("Windows-1252 decides for its own item") << QByteArray("\xC3\xA9\nQu\xE9" "bec,Qu\xC3\xA9" "bec\n")
+                                                           << 13
+                                                           << QByteArrayList{"\xC3\xA9", "Qu\xC3\xA9" "bec",
+                                                                             "Qu\xC3\xA9" "bec"}
+                                                           << QByteArray();
+    QTest::newRow("UTF-16 LE") << Bytes("\xFF\xFEQ\0u\0\xE9\0b\0e\0c\0\n\0\"\0a\0,\0b\0\"\0\r\0\n\0", 30) << 13
+                               << QByteArrayList{"Qu\xC3\xA9" "bec", "a,b"} << QByteArray();
+    QTest::newRow("UTF-16 BE") << Bytes("\xFE\xFF\0Q\0u\0\xE9\0b\0e\0c\0,\0 \0a", 20) << 13
+                               << QByteArrayList{"Qu\xC3\xA9" "bec", "a"} << QByteArray();
+    QTest::newRow("UTF-16 more than asked") << Bytes("\xFF\xFE" "a\0\n\0b\0\n\0", 10) << 1 << QByteArrayList{"a"}
+                                            << Bytes("b\0\n\0", 4);
+    QTest::newRow("UTF-16 surrogates") << Bytes("\xFF\xFE\x3D\xD8\x00\xDE,\0\x3D\xD8" "a\0,\0\x00\xDE,\0z", 19) << 13
+                                       << QByteArrayList{"\xF0\x9F\x98\x80", "\xEF\xBF\xBD" "a", "\xEF\xBF\xBD",
+                                                         "\xEF\xBF\xBD"}
+                                       << QByteArray();
     QTest::newRow("Windows-1252 0x80 to 0x9F") << QByteArray("\x80\x81\x8A\x9D\x9F") << 13
                                                << QByteArrayList{"\xE2\x82\xAC\xC2\x81\xC5\xA0\xC2\x9D\xC5\xB8"}
                                                << QByteArray();

@@ -6,11 +6,87 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using vexlore::MDIForm1;
 
 Q_DECLARE_METATYPE(MDIForm1::Child)
+
+namespace {
+
+// One thing the user does, and what the frame shows afterwards.
+struct Step {
+    QString action;    // a menu command, a key, a window button, or a click on a window
+    QString active;    // the form of the active window afterwards
+    QString title;     // the main window's title afterwards
+    bool ownMenu;      // the menu bar holds the active window's own "Exit", not the six commands
+    bool buttons;      // the active window's buttons stand in the menu bar (else no window's do)
+};
+
+// Counts, while it is installed, the events that would show a frame that does not settle:
+// title changes, menu bar changes, and sub-windows moved or resized.
+class UpdateCounter : public QObject {
+public:
+    UpdateCounter() { qApp->installEventFilter(this); }
+    ~UpdateCounter() override { qApp->removeEventFilter(this); }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            if (qobject_cast<MDIForm1*>(watched))
+                seen << QStringLiteral("title");
+            break;
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+            if (qobject_cast<QMenuBar*>(watched))
+                seen << QStringLiteral("menu");
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (qobject_cast<QMdiSubWindow*>(watched))
+                seen << QStringLiteral("layout of ") + watched->objectName();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Clicks one of the three buttons that a maximised window puts in the menu bar's corner:
+// 0 minimise, 1 restore, 2 close.
+void ClickCornerButton(QMenuBar& menuBar, int button)
+{
+    QWidget* buttons = menuBar.cornerWidget(Qt::TopRightCorner);
+    QVERIFY(buttons && buttons->isVisible());
+    const QPoint centre(buttons->width() * (2 * button + 1) / 6, buttons->height() / 2);
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, centre);
+}
+
+// Clicks the first point of the title bar of `target` that no other window covers.
+void ClickVisiblePart(QMdiArea& area, QMdiSubWindow& target)
+{
+    for (int x = 4; x < target.width(); x += 8) {
+        const QPoint point(x, 6);
+        QWidget* hit = area.viewport()->childAt(target.mapTo(area.viewport(), point));
+        if (hit == &target) {
+            QTest::mouseClick(&target, Qt::LeftButton, {}, point);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no visible part of ") + target.widget()->objectName()));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
 
 // The frame, its menu and the rules every child window follows.
 class TestMainWindow : public QObject {
@@ -151,6 +227,190 @@ private slots:
         QVERIFY(!main.window->isVisible());
         QVERIFY(main.fake.messages.shown.isEmpty());
         QVERIFY(main.fake.programEnd.statuses.isEmpty());
+    }
+
+    // Whatever way the user moves between windows, the frame shows the active window's title,
+    // menu and buttons, and stays still when the user does nothing.
+    void switchingWindowsKeepsTheFrameInStep_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        const QString welcome = QStringLiteral("MDIForm1 - [Welcome]");
+        const QString plain = QStringLiteral("MDIForm1");
+        const Step toWelcome{"Ctrl+Tab", "frmWelcome", welcome, false, false};
+
+        QTest::newRow("Ctrl+Tab to the welcome window and back, then Exit")
+            << QList<Step>{{"Learn 1", "Form2", "MDIForm1 - [Form2]", true, true},
+                           toWelcome,
+                           {"Ctrl+Tab", "Form2", "MDIForm1 - [Form2]", true, true},
+                           {"Exit", "frmWelcome", welcome, false, false}};
+        // A quick Ctrl+Shift+Tab, like Ctrl+Tab, goes back to the window active before.
+        QTest::newRow("Ctrl+Shift+Tab and the close button, three windows")
+            << QList<Step>{{"Learn 2", "Form1", "MDIForm1 - [Form1]", true, true},
+                           toWelcome,
+                           {"Self Test", "Form3", "MDIForm1 - [Form3]", true, true},
+                           {"Ctrl+Shift+Tab", "frmWelcome", welcome, false, false},
+                           {"Ctrl+Shift+Tab", "Form3", "MDIForm1 - [Form3]", true, true},
+                           {"close button", "frmWelcome", welcome, false, false},
+                           {"Ctrl+Tab", "Form1", "MDIForm1 - [Form1]", true, true},
+                           {"close button", "frmWelcome", welcome, false, false}};
+        QTest::newRow("welcome window in front of a maximised Self Test, then minimise")
+            << QList<Step>{{"Self Test", "Form3", "MDIForm1 - [Form3]", true, true},
+                           toWelcome,
+                           {"Ctrl+Tab", "Form3", "MDIForm1 - [Form3]", true, true},
+                           {"minimise button", "Form3", plain, true, false},
+                           {"Ctrl+Tab", "frmWelcome", plain, false, false},
+                           {"Ctrl+Tab", "Form3", plain, true, false},
+                           {"close", "frmWelcome", plain, false, false}};
+        QTest::newRow("restore, click a visible window, maximise")
+            << QList<Step>{{"Help", "frmHelp1", "MDIForm1 - [Help 1 -- General Information]", true, true},
+                           {"restore button", "frmHelp1", plain, true, false},
+                           {"click frmWelcome", "frmWelcome", plain, false, false},
+                           {"Ctrl+Tab", "frmHelp1", plain, true, false},
+                           {"maximise", "frmHelp1", "MDIForm1 - [Help 1 -- General Information]", true, true},
+                           {"Exit", "frmWelcome", welcome, false, false}};
+        QTest::newRow("About over an exercise, Ctrl+Tab between them, OK")
+            << QList<Step>{{"Learn 1", "Form2", "MDIForm1 - [Form2]", true, true},
+                           toWelcome,
+                           {"About", "frmAbout", plain, false, false},
+                           {"Ctrl+Tab", "Form2", plain, true, false},
+                           {"maximise", "Form2", "MDIForm1 - [Form2]", true, true},
+                           {"Ctrl+Tab", "frmAbout", plain, false, false},
+                           {"OK", "frmWelcome", welcome, false, false},
+                           {"Ctrl+Tab", "Form2", "MDIForm1 - [Form2]", true, true},
+                           {"Exit", "frmWelcome", welcome, false, false}};
+        QTest::newRow("closing in another order: the exercise under About first, then About")
+            << QList<Step>{{"Self Test", "Form3", "MDIForm1 - [Form3]", true, true},
+                           toWelcome,
+                           {"About", "frmAbout", plain, false, false},
+                           {"Learn 2", "Form1", "MDIForm1 - [Form1]", true, true},
+                           {"Exit", "frmAbout", plain, false, false},
+                           {"click Form3", "Form3", plain, true, false},
+                           {"Exit", "frmAbout", plain, false, false},
+                           {"OK", "frmWelcome", welcome, false, false}};
+    }
+
+    void switchingWindowsKeepsTheFrameInStep()
+    {
+        QFETCH(QList<Step>, steps);
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        auto* area = main.window->findChild<QMdiArea*>();
+        QMenuBar* menuBar = main.window->menuBar();
+        QSize aboutSize;
+
+        for (const Step& step : steps) {
+            const QByteArray where = "after \"" + step.action.toUtf8() + '"';
+            QMdiSubWindow* current = main.Current();
+            if (step.action == "Ctrl+Tab" || step.action == "Ctrl+Shift+Tab") {
+                // Shift+Tab comes as Backtab from the keyboard.
+                if (step.action == "Ctrl+Tab")
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (step.action.endsWith(" button")) {
+                const QStringList buttons{"minimise button", "restore button", "close button"};
+                ClickCornerButton(*menuBar, buttons.indexOf(step.action));
+            } else if (step.action == "maximise") {
+                current->showMaximized();
+            } else if (step.action == "close") {
+                current->close();
+            } else if (step.action.startsWith("click ")) {
+                const QString form = step.action.mid(6);
+                for (QMdiSubWindow* subWindow : area->subWindowList())
+                    if (subWindow->widget()->objectName() == form)
+                        ClickVisiblePart(*area, *subWindow);
+            } else if (step.action == "OK") {
+                QTest::mouseClick(current->widget()->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            } else {
+                // A menu command: it must stand on the menu bar to be chosen.
+                QAction* chosen = nullptr;
+                for (QAction* action : menuBar->actions())
+                    if (action->text() == step.action)
+                        chosen = action;
+                QVERIFY2(chosen, where.constData());
+                chosen->trigger();
+            }
+            main.Settle();
+
+            current = main.Current();
+            QVERIFY2(current, where.constData());
+            QCOMPARE(current->widget()->objectName(), step.active);
+            QCOMPARE(main.window->windowTitle(), step.title);
+            QCOMPARE(main.MenuCaptions(), step.ownMenu ? QStringList{"Exit"} : MainCommands);
+            QWidget* right = menuBar->cornerWidget(Qt::TopRightCorner);
+            QWidget* left = menuBar->cornerWidget(Qt::TopLeftCorner);
+            if (step.buttons) {
+                QVERIFY2(right && right->isVisible() && right == current->maximizedButtonsWidget(),
+                         where.constData());
+                QVERIFY2(left && left->isVisible() && left == current->maximizedSystemMenuIconWidget(),
+                         where.constData());
+            } else {
+                QVERIFY2(!right || !right->isVisible(), where.constData());
+                QVERIFY2(!left || !left->isVisible(), where.constData());
+            }
+            // The About window keeps its own size, maximised by nothing.
+            if (QMdiSubWindow* about = main.window->Window(MDIForm1::Child::About)) {
+                QVERIFY2(!about->isMaximized(), where.constData());
+                if (aboutSize.isEmpty())
+                    aboutSize = about->size();
+                QCOMPARE(about->size(), aboutSize);
+            }
+
+            // Left alone, nothing changes any more.
+            UpdateCounter counter;
+            QTest::qWait(300);
+            QVERIFY2(counter.seen.isEmpty(), qPrintable(where + ": " + counter.seen.join(", ").toUtf8()));
+        }
+    }
+
+    // A window restored from maximised comes back inside the visible area; where it cannot fit,
+    // the area scrolls to reach the rest.
+    void restoredWindowIsInsideTheAreaWithScrollBars_data()
+    {
+        QTest::addColumn<MDIForm1::Child>("child");
+        QTest::newRow("Learn 1") << MDIForm1::Child::Learn1;
+        QTest::newRow("Learn 2") << MDIForm1::Child::Learn2;
+        QTest::newRow("Self Test") << MDIForm1::Child::SelfTest;
+        QTest::newRow("Help") << MDIForm1::Child::Help;
+    }
+
+    void restoredWindowIsInsideTheAreaWithScrollBars()
+    {
+        QFETCH(MDIForm1::Child, child);
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        auto* area = main.window->findChild<QMdiArea*>();
+        // Smaller than Learn 2 and the Self Test, larger than Learn 1 and the help window.
+        main.window->showNormal();
+        main.window->resize(640, 480);
+        main.Settle();
+
+        // Another window already in its normal place, where QMdiArea avoids putting the next.
+        const MDIForm1::Child other = child == MDIForm1::Child::Help ? MDIForm1::Child::Learn1
+                                                                      : MDIForm1::Child::Help;
+        main.window->OpenWindow(other);
+        main.window->Window(other)->showNormal();
+        main.Settle();
+
+        main.window->OpenWindow(child);
+        QMdiSubWindow* opened = main.window->Window(child);
+        QVERIFY(opened->isMaximized());
+        opened->showNormal();
+        main.Settle();
+
+        const QRect visible = area->viewport()->rect();
+        const QRect placed = opened->geometry();
+        QCOMPARE(placed.size(), opened->widget()->size() + (placed.size() - opened->contentsRect().size()));
+        if (placed.width() <= visible.width() && placed.height() <= visible.height()) {
+            QVERIFY2(visible.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(placed.x()).arg(placed.y())
+                                                             .arg(placed.width()).arg(placed.height())));
+        } else {
+            QCOMPARE(placed.topLeft(), QPoint(0, 0));
+            QCOMPARE(area->verticalScrollBar()->isVisible(), placed.height() > visible.height());
+            QVERIFY(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+        }
     }
 
     void failingLoadIsReportedAndEndsTheProgram_data()

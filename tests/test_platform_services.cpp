@@ -1,9 +1,11 @@
+#include "platform/application_folder.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
 #include "platform/fonts.h"
 #include "platform/process_launcher.h"
 #include "platform/system_registry.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,15 @@ class TestPlatformServices : public QObject {
     Q_OBJECT
 
 private slots:
+    // The folder of the running program, found without Qt, is the one Qt names for an ordinary
+    // path, and absolute: never the current directory.
+    void applicationFolderIsTheProgramsOwn()
+    {
+        const std::filesystem::path folder = vexlore::ApplicationFolder();
+        QVERIFY(folder.is_absolute());
+        QCOMPARE(QString::fromStdString(folder.string()), QCoreApplication::applicationDirPath());
+    }
+
     void linkReachesTheDesktopUnchanged()
     {
         UrlCatcher catcher;

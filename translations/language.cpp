@@ -58,8 +58,11 @@ void InstallTranslations(Language language, const std::filesystem::path& appFold
 {
     if (language != Language::French)
         return;
-    const QString beside = QString::fromStdU16String((appFolder / "translations").u16string());
-    Install(QStringLiteral("qtbase_fr"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside});
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    // Without the program's folder, never a folder relative to the current one.
+    if (!appFolder.empty())
+        folders.append(QString::fromStdU16String((appFolder / "translations").u16string()));
+    Install(QStringLiteral("qtbase_fr"), folders);
     RegisterBuiltInTranslations();
     Install(QStringLiteral("vexlore_fr"), {QStringLiteral(":/translations")});
 }

@@ -21,8 +21,8 @@ std::string ProvinceListFor(Language language);
 
 // Installs the translations of `language` into the running application: the program's own texts,
 // built into it, and Qt's own (message box buttons, the window menus) from Qt's translations
-// folder or, where Qt has none, from the folder "translations" in `appFolder`. English, the
-// language of the source, installs nothing. Call after the QApplication exists and before any
+// folder or, where Qt has none, from the folder "translations" in `appFolder` (none when it is
+// empty). English, the language of the source, installs nothing. Call after the QApplication exists and before any
 // window is built. A missing translation of Qt's own leaves those texts in English.
 void InstallTranslations(Language language, const std::filesystem::path& appFolder);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace vexlore {
+
+// What stands at a path, as far as reading a file from it goes.
+enum class FileKind {
+    RegularFile,
+    Missing,         // nothing there
+    Folder,
+    Special,         // a FIFO, socket, device or other file that is not a regular file
+    ParentNotFolder, // a folder on the way is a file, not a folder
+    Unreachable,     // the system could not tell (no permission, a name too long, a loop...)
+};
+
+// Looks at `path`, following symbolic links, without opening anything: a FIFO would block the
+// program on opening. For Unreachable, `error` says why; for ParentNotFolder, `notFolder` is the
+// first folder on the way that is not one.
+struct FileLook {
+    FileKind kind = FileKind::Missing;
+    std::error_code error;
+    std::filesystem::path notFolder;
+};
+FileLook LookAt(const std::filesystem::path& path);
+
+} // namespace vexlore
