@@ -56,6 +56,9 @@ private slots:
             << QuebecNfc + ".bmp";
         QTest::newRow("exact name before a normal-form twin")
             << QStringList{QuebecNfc + ".bmp", QuebecNfd + ".bmp"} << QuebecNfd << true << QuebecNfd + ".bmp";
+        QTest::newRow("no exact name: the first match in byte order")
+            << QStringList{QStringLiteral("qu\u00E9bec.BMP"), QStringLiteral("QUE\u0301BEC.bmp"), QuebecNfd + ".BMP"}
+            << QuebecNfc << true << QStringLiteral("QUE\u0301BEC.bmp");
         QTest::newRow("another letter is no match")
             << QStringList{QStringLiteral("Quebec.bmp")} << QuebecNfc << true << QString();
         QTest::newRow("plain ASCII case still matches")

@@ -14,6 +14,7 @@
 #include "translations/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -335,6 +336,26 @@ private slots:
         }) << "The flag picture \"{app}/Pennox/Alberta.bmp\" could not be loaded: File not found."
            << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
                   + ": Fichier non trouvé.";
+        // Reasons that are phrases of their own, translated inside the sentence.
+        QTest::newRow("list is a folder") << Probe([](Program& p) {
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces.txt")));
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
+            QDir().mkpath(p.app.FilePath(QStringLiteral("Provinces.txt")));
+            p.main.Trigger("mnuField1");
+            return p.LastFailure();
+        }) << "The province list \"{app}/Provinces.txt\" could not be opened: it is a folder."
+           << "La liste des provinces " + Guillemets("{app}/Provinces.txt") + " n’a pas pu être ouverte" + Nbsp
+                  + ": c’est un dossier.";
+        QTest::newRow("picture in another format") << Probe([](Program& p) {
+            p.app.WriteFile(QStringLiteral("Pennox/Alberta.bmp"), QByteArray("GIF89a") + QByteArray(64, '\0'));
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            p.Click("Command2");
+            return p.LastFailure();
+        }) << "The flag picture \"{app}/Pennox/Alberta.bmp\" could not be loaded: Unsupported image format (a GIF "
+              "picture; flag pictures are BMP or PNG)."
+           << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
+                  + ": Format d’image non pris en charge (une image GIF; les images de drapeaux sont en BMP ou en PNG).";
     }
 
     void texts()
