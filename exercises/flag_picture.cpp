@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -29,7 +30,7 @@ constexpr qint64 MaxPictureFileLength = 32 * 1024 * 1024;
 
 [[noreturn]] void ThrowLoadFailure(const std::filesystem::path& path, const QString& fault)
 {
-    const QString message = QStringLiteral("The flag picture \"%1\" could not be loaded: %2.")
+    const QString message = QCoreApplication::translate("vexlore::FlagPicture", "The flag picture \"%1\" could not be loaded: %2.")
                                 .arg(QString::fromStdString(VisiblePath(path)), fault);
     throw std::runtime_error(message.toStdString());
 }
@@ -42,13 +43,13 @@ void CheckIsRegularFile(const std::filesystem::path& path)
     case FileKind::RegularFile:
         return;
     case FileKind::Missing:
-        ThrowLoadFailure(path, QStringLiteral("File not found"));
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "File not found"));
     case FileKind::Folder:
-        ThrowLoadFailure(path, QStringLiteral("it is a folder"));
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "it is a folder"));
     case FileKind::Special:
-        ThrowLoadFailure(path, QStringLiteral("it is not a regular file"));
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "it is not a regular file"));
     case FileKind::ParentNotFolder:
-        ThrowLoadFailure(path, QStringLiteral("\"%1\" is not a folder")
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "\"%1\" is not a folder")
                                    .arg(QString::fromStdString(VisiblePath(look.notFolder))));
     case FileKind::Unreachable:
         ThrowLoadFailure(path, QString::fromStdString(look.error.message()));
@@ -63,7 +64,7 @@ QByteArray ReadPictureFile(const std::filesystem::path& path)
     if (error)
         ThrowLoadFailure(path, QString::fromStdString(error.message()));
     if (size > MaxPictureFileLength)
-        ThrowLoadFailure(path, QStringLiteral("File is too large (%1 bytes; the limit is %2)").arg(size).arg(MaxPictureFileLength));
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "File is too large (%1 bytes; the limit is %2)").arg(size).arg(MaxPictureFileLength));
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -78,8 +79,8 @@ QByteArray ReadPictureFile(const std::filesystem::path& path)
         // The file buffer reports a failed read by throwing, whatever the stream's exception mask.
     }
     if (!readWhole) {
-        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("it changed while it was read");
-        ThrowLoadFailure(path, QStringLiteral("Read error (%1)").arg(reason));
+        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QCoreApplication::translate("vexlore::FlagPicture", "it changed while it was read");
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "Read error (%1)").arg(reason));
     }
     return bytes;
 }
@@ -106,27 +107,27 @@ QString PictureFaultText(const PictureCheck& check)
         return {};
     case PictureFault::UnsupportedFormat:
         if (const QString name = FormatName(check.format); !name.isEmpty())
-            return QStringLiteral("Unsupported image format (a %1 picture; flag pictures are BMP or PNG)").arg(name);
-        return QStringLiteral("Unsupported image format");
+            return QCoreApplication::translate("vexlore::FlagPicture", "Unsupported image format (a %1 picture; flag pictures are BMP or PNG)").arg(name);
+        return QCoreApplication::translate("vexlore::FlagPicture", "Unsupported image format");
     case PictureFault::UnsupportedBitmap:
-        return QStringLiteral("Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)")
+        return QCoreApplication::translate("vexlore::FlagPicture", "Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)")
             .arg(check.headerSize).arg(check.bitsPerPixel).arg(check.compression);
     case PictureFault::PixelsInsideHeaders:
-        return QStringLiteral("Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2")
+        return QCoreApplication::translate("vexlore::FlagPicture", "Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2")
             .arg(check.pixelsOffset).arg(check.headersEnd);
     case PictureFault::InvalidSize:
-        return QStringLiteral("Invalid picture size (%1 x %2 pixels)").arg(check.width).arg(check.height);
+        return QCoreApplication::translate("vexlore::FlagPicture", "Invalid picture size (%1 x %2 pixels)").arg(check.width).arg(check.height);
     case PictureFault::TooLarge:
-        return QStringLiteral("Picture too large (%1 x %2 pixels; the limit is %3 x %3)")
+        return QCoreApplication::translate("vexlore::FlagPicture", "Picture too large (%1 x %2 pixels; the limit is %3 x %3)")
             .arg(check.width).arg(check.height).arg(MaxPictureSide);
     case PictureFault::Truncated:
-        return QStringLiteral("File is truncated (%1 of %2 bytes)").arg(check.fileLength).arg(check.neededLength);
+        return QCoreApplication::translate("vexlore::FlagPicture", "File is truncated (%1 of %2 bytes)").arg(check.fileLength).arg(check.neededLength);
     case PictureFault::CompressedTruncated:
-        return QStringLiteral("File is truncated (its compressed pixels end in row %1 of %2)").arg(row, height);
+        return QCoreApplication::translate("vexlore::FlagPicture", "File is truncated (its compressed pixels end in row %1 of %2)").arg(row, height);
     case PictureFault::CompressedGap:
-        return QStringLiteral("Its compressed pixels leave pixels of row %1 of %2 unset").arg(row, height);
+        return QCoreApplication::translate("vexlore::FlagPicture", "Its compressed pixels leave pixels of row %1 of %2 unset").arg(row, height);
     case PictureFault::CompressedOverrun:
-        return QStringLiteral("Its compressed pixels run past the end of row %1 of %2").arg(row, height);
+        return QCoreApplication::translate("vexlore::FlagPicture", "Its compressed pixels run past the end of row %1 of %2").arg(row, height);
     }
     return {};
 }
@@ -160,7 +161,7 @@ QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
 {
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (pixmap.isNull())
-        ThrowLoadFailure(path, QStringLiteral("Not enough memory to show it"));
+        ThrowLoadFailure(path, QCoreApplication::translate("vexlore::FlagPicture", "Not enough memory to show it"));
     return pixmap;
 }
 

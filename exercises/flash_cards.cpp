@@ -45,18 +45,18 @@ void Form2::Command1_Click()
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
     ClearPicture(*m_ui->Image2);
-    m_platform.messages.Show(QStringLiteral("Click on NEXT to Continue"));
+    m_platform.messages.Show(tr("Click on NEXT to Continue"));
 }
 
 void Form2::Command2_Click()
 {
     // "12 or more" rather than "12": another window may have moved a counter past the list.
     if (m_quiz.RandomCount >= LastPosition) {
-        m_platform.messages.Show(QStringLiteral("Press Start To Continue"));
+        m_platform.messages.Show(tr("Press Start To Continue"));
         return;
     }
     if (m_quiz.AlphaCount >= LastPosition) {
-        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        m_platform.messages.Show(tr("Press Start to Continue"));
         return;
     }
 

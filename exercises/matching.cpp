@@ -45,8 +45,10 @@ template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= N || !group[static_cast<std::size_t>(index)]) {
-        throw std::out_of_range("Control array element '" + std::to_string(index) + "' of " + groupName
-                                + " doesn't exist.");
+        const QString message = Form1::tr("Control array element '%1' of %2 doesn't exist.")
+                                    .arg(index)
+                                    .arg(QLatin1String(groupName));
+        throw std::out_of_range(message.toStdString());
     }
     return *group[static_cast<std::size_t>(index)];
 }
@@ -108,7 +110,7 @@ void Form1::Command4_Click()
         Image1(i).hide();
     }
     m_ui->Frame1->hide();
-    m_platform.messages.Show(QStringLiteral("Click on NEXT to Continue"));
+    m_platform.messages.Show(tr("Click on NEXT to Continue"));
 }
 
 void Form1::Command2_Click()
@@ -118,7 +120,7 @@ void Form1::Command2_Click()
 
     const bool alphabetic = m_ui->Option3->isChecked();
     if (m_quiz.AlphaCount >= RunEnd || (alphabetic && PageRunsPastTheList(m_quiz.AlphaCount))) {
-        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        m_platform.messages.Show(tr("Press Start to Continue"));
         return;
     }
 
@@ -149,7 +151,7 @@ void Form1::Command2_Click()
     }
 
     if (m_quiz.RandomCount >= RunEnd || PageRunsPastTheList(m_quiz.RandomCount)) {
-        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        m_platform.messages.Show(tr("Press Start to Continue"));
         return;
     }
 
@@ -196,7 +198,7 @@ void Form1::MatchPicks()
     if (name != Caption(Option2(m_quiz.PickedName)))
         return;
 
-    m_platform.messages.Show(QStringLiteral("Corect"));
+    m_platform.messages.Show(tr("Corect"));
     Label1(m_quiz.PickedFlag).setText(name);
     Label1(m_quiz.PickedFlag).show();
     TakeAwayPair(Option1(m_quiz.PickedFlag), Option2(m_quiz.PickedName));

@@ -28,11 +28,14 @@ constexpr int FixedAlphabeticBase = 4;
 // counting on from the question's own slot would reach past the order's last slot.
 constexpr int FirstFixedRandomQuestion = 7;
 
-const QString StartMessage = QStringLiteral("Select either ALPHABET or RANDOM \r\n"
-                                            "\r\n"
-                                            "                    then\r\n"
-                                            "\r\n"
-                                            "      Click on NEXT to Continue");
+QString StartMessage()
+{
+    return Form3::tr("Select either ALPHABET or RANDOM \r\n"
+                     "\r\n"
+                     "                    then\r\n"
+                     "\r\n"
+                     "      Click on NEXT to Continue");
+}
 
 QString Text(const std::string& name)
 {
@@ -76,7 +79,7 @@ void Form3::Form_Load()
 void Form3::Command1_Click()
 {
     // The previous question stays on screen until the message is closed.
-    m_platform.messages.Show(StartMessage);
+    m_platform.messages.Show(StartMessage());
     HideAnswers();
     m_quiz.ShuffleProvinces();
     m_quiz.ShuffleChoices();
@@ -89,7 +92,7 @@ void Form3::Command2_Click()
 {
     // "12 or more" rather than "12": another window may have moved the counter past the list.
     if (m_quiz.AlphaCount >= LastPosition) {
-        m_platform.messages.Show(QStringLiteral("Press Start to Continue"));
+        m_platform.messages.Show(tr("Press Start to Continue"));
         return;
     }
 
@@ -138,9 +141,9 @@ void Form3::Command2_Click()
 void Form3::Option5_Click(short Index)
 {
     if (Caption(Option5(Index)) == Tag(*m_ui->Image2))
-        m_platform.messages.Show(QStringLiteral("             Correct"));
+        m_platform.messages.Show(tr("             Correct"));
     else
-        m_platform.messages.Show(QStringLiteral("Try Again"));
+        m_platform.messages.Show(tr("Try Again"));
 }
 
 void Form3::xform3_Click()

@@ -1,6 +1,8 @@
 #include "platform/application_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QString>
 
 #include <cerrno>
 #include <cstdint>
@@ -23,10 +25,19 @@ namespace vexlore {
 
 namespace {
 
+[[noreturn]] void ThrowNotFound(const QString& reason)
+{
+    const QString message =
+        QCoreApplication::translate("vexlore::ApplicationFolder",
+                                    "The folder that holds the program could not be found (%1), so its list and "
+                                    "pictures cannot be read.")
+            .arg(reason);
+    throw std::runtime_error(message.toStdString());
+}
+
 [[noreturn]] void ThrowNotFound(const std::string& reason)
 {
-    throw std::runtime_error("The folder that holds the program could not be found (" + reason
-                             + "), so its list and pictures cannot be read.");
+    ThrowNotFound(QString::fromLocal8Bit(reason));
 }
 
 // The program file's path, as the system gives it: never through a QString, which would lose
@@ -45,7 +56,7 @@ std::filesystem::path ProgramFile()
             return std::filesystem::path(buffer);
         }
         if (buffer.size() >= 32768 * 2)
-            ThrowNotFound("the program's path is too long");
+            ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the program's path is too long"));
         buffer.resize(buffer.size() * 2);
     }
 #elif defined(__APPLE__)
@@ -53,7 +64,7 @@ std::filesystem::path ProgramFile()
     _NSGetExecutablePath(nullptr, &size);
     std::vector<char> buffer(size + 1, '\0');
     if (_NSGetExecutablePath(buffer.data(), &size) != 0)
-        ThrowNotFound("the system did not give the program's path");
+        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system did not give the program's path"));
     std::error_code error;
     // The path may go through symbolic links; the bundle's own folder is where its data is.
     const std::filesystem::path file = std::filesystem::canonical(buffer.data(), error);
@@ -80,7 +91,8 @@ std::filesystem::path ApplicationFolder()
 {
     const std::filesystem::path file = ProgramFile();
     if (!file.is_absolute() || !file.has_parent_path())
-        ThrowNotFound("the system gave \"" + file.string() + "\"");
+        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system gave \"%1\"")
+                          .arg(QString::fromLocal8Bit(file.string())));
     return file.parent_path();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "quiz_data/file_lookup.h"
 #include "quiz_data/random_source.h"
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexlore {
 
@@ -34,12 +36,13 @@ public:
 
     // Reads the first 13 items of the list file into ProvinceNames[0..12].
     // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
-    // folder whatever its letter case, and of files whose names differ only in case the first in
-    // byte order is read, so every window reads the same one. Throws QuizDataError naming the
-    // path when the file is a folder or anything but a regular file (said before opening it, so a
-    // FIFO cannot block), cannot be opened or read, holds fewer than 13 items (saying how many it
-    // found) or holds an item longer than MaxItemLength bytes (saying which); ProvinceNames is
-    // then left as it was. Paths and names in messages go through VisibleText.
+    // folder whatever its letter case (through the name key), and of files whose names match the
+    // first in byte order is read, so every window reads the same one. When a preferred list is
+    // set and found there, it is read instead. Throws QuizDataError naming the path when the file
+    // is a folder or anything but a regular file (said before opening it, so a FIFO cannot
+    // block), cannot be opened or read, holds fewer than 13 items (saying how many it found) or
+    // holds an item longer than MaxItemLength bytes (saying which); ProvinceNames is then left as
+    // it was. Paths and names in messages go through VisibleText.
     void ReadProvinceList(std::string_view fileName);
 
     // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,
@@ -59,11 +62,22 @@ public:
     // Seeds the generator from the clock.
     void SeedFromClock();
 
+    // The list file read in place of the one a window asks for, when the application folder
+    // holds it (a list in the user's language): a bare file name, found as the asked one is.
+    // Empty, the default: the asked list is read.
+    void SetPreferredList(std::string fileName) { m_preferredList = std::move(fileName); }
+
+    // How the list file and the flag pictures are matched when no file has the exact name
+    // (FindIgnoringCase). The default ignores ASCII letter case.
+    void SetNameKey(NameKey key) { m_nameKey = std::move(key); }
+
     const std::filesystem::path& AppFolder() const { return m_appFolder; }
 
 private:
     std::filesystem::path m_appFolder;
     RandomSource& m_random;
+    std::string m_preferredList;
+    NameKey m_nameKey = AsciiCaseKey;
 };
 
 } // namespace vexlore

@@ -7,7 +7,9 @@
 # missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+# qt6-tools-dev: the build's Qt Linguist support (qt_add_translations); qt6-l10n-tools: lupdate and
+# lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2)
 case "${1:-}" in
     --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;

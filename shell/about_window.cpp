@@ -80,15 +80,15 @@ frmAbout::~frmAbout() = default;
 void frmAbout::Form_Load()
 {
     m_welcome.Close();
-    m_ui->lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    m_ui->lblVersion->setText(tr("Version %1.%2.%3")
                                   .arg(Version.Major)
                                   .arg(Version.Minor)
                                   .arg(Version.Revision));
     const QString title = QCoreApplication::applicationName();
     m_ui->lblTitle->setText(title);
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     m_ui->lblDescription->setText(DescriptionBlock());
-    m_ui->lblDisclaimer->setText(QString::fromUtf8(maker::Notice));
+    m_ui->lblDisclaimer->setText(maker::Translated(maker::Notice));
     m_ui->lblLink->setText(QString::fromUtf8(maker::HomePageAddress));
     m_ui->lblLink->StyleAsLink();
 }
@@ -129,7 +129,7 @@ void frmAbout::StartSysInfo()
         // Reported below, like every other way of not starting the viewer.
     }
     if (!started)
-        m_platform.messages.Show(QStringLiteral("System Information Is Unavailable At This Time"));
+        m_platform.messages.Show(tr("System Information Is Unavailable At This Time"));
 }
 
 bool frmAbout::GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const QString& valueName,

@@ -1,11 +1,14 @@
 #include "shell/application_setup.h"
 
+#include "platform/file_name_key.h"
 #include "platform/fonts.h"
+#include "quiz_data/quiz_state.h"
 #include "resources/resources.h"
 #include "shell/keyboard_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace vexlore {
 
@@ -16,6 +19,19 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
     InstallFontSubstitutes();
     QApplication::setStyle(new KeyboardStyle);
+}
+
+Language SetUpLanguage(const std::filesystem::path& appFolder)
+{
+    const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+    InstallTranslations(language, appFolder);
+    return language;
+}
+
+void SetUpQuiz(QuizState& quiz, Language language)
+{
+    quiz.SetNameKey(FileNameKey);
+    quiz.SetPreferredList(ProvinceListFor(language));
 }
 
 } // namespace vexlore

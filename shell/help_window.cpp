@@ -15,8 +15,8 @@ frmHelp1::frmHelp1(Platform& platform, QWidget* parent)
     ApplyPointSizes(*this);
     addAction(m_ui->mnuExit);
 
-    m_ui->Label1->setText(QString::fromUtf8(maker::DistributionTerms));
-    m_ui->Label4->setText(QString::fromUtf8(maker::AuthorLine));
+    m_ui->Label1->setText(maker::Translated(maker::DistributionTerms));
+    m_ui->Label4->setText(maker::Translated(maker::AuthorLine));
     m_ui->Label6->setText(QString::fromUtf8(maker::MakerName));
     m_ui->Label7->setText(QString::fromUtf8(maker::StreetAddress));
     m_ui->Label8->setText(QString::fromUtf8(maker::CityLine));

@@ -5,6 +5,9 @@
 #error "VEXLORE_WEB_HOST is not defined; build through CMake"
 #endif
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace vexlore::maker {
 
 // Texts that describe who made the program, shown by the welcome, help and About windows.
@@ -22,12 +25,23 @@ inline constexpr char StreetAddress[] = "http://" VEXLORE_WEB_HOST;
 inline constexpr char CityLine[] = "";
 inline constexpr char TelephoneNumber[] = "";
 
+// The sentences below are shown in the user's language (Translated); the names, addresses and
+// the copyright line are the same in every language.
+
 // The help page's item 1 and item 3.
-inline constexpr char DistributionTerms[] = "1. This program is free: pass it on without charge.";
-inline constexpr char AuthorLine[] = "3. Designed by The Vexlore Project.";
+inline constexpr char DistributionTerms[] =
+    QT_TRANSLATE_NOOP("vexlore::maker", "1. This program is free: pass it on without charge.");
+inline constexpr char AuthorLine[] = QT_TRANSLATE_NOOP("vexlore::maker", "3. Designed by The Vexlore Project.");
 
 // The About window's notice.
-inline constexpr char Notice[] = "This program is protected by copyright. You may pass it on to "
-                                 "others under the terms of its licence (MIT).";
+inline constexpr char Notice[] = QT_TRANSLATE_NOOP("vexlore::maker",
+                                                   "This program is protected by copyright. You may pass it on to "
+                                                   "others under the terms of its licence (MIT).");
+
+// One of the sentences above in the user's language.
+inline QString Translated(const char* sentence)
+{
+    return QCoreApplication::translate("vexlore::maker", sentence);
+}
 
 } // namespace vexlore::maker

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <filesystem>
 
 namespace vexlore {
@@ -23,6 +24,18 @@ int RunProgram(int& argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
+    // The list and pictures are found only there; a program that cannot tell where it is
+    // fails by the rule rather than reading another folder's. The failure is reported once the
+    // message boxes exist, in the user's language.
+    std::filesystem::path appFolder;
+    std::exception_ptr folderFailure;
+    try {
+        appFolder = ApplicationFolder();
+    } catch (...) {
+        folderFailure = std::current_exception();
+    }
+    // Before any window or message is made, so that every text is in the user's language.
+    const Language language = SetUpLanguage(appFolder);
 
     QtMessageBoxes messages;
     ProcessEnd programEnd;
@@ -33,12 +46,11 @@ int RunProgram(int& argc, char* argv[])
     Platform platform{messages, programEnd, links, registry, programs, files};
     ClockRandom random;
 
-    // The list and pictures are found only there; a program that cannot tell where it is
-    // fails by the rule rather than reading another folder's.
-    std::filesystem::path appFolder;
-    RunHandler(platform, [&appFolder] { appFolder = ApplicationFolder(); });
+    if (folderFailure)
+        RunHandler(platform, [&folderFailure] { std::rethrow_exception(folderFailure); });
 
     MDIForm1 mainWindow(platform, appFolder, random);
+    SetUpQuiz(mainWindow.Quiz(), language);
     mainWindow.MDIForm_Load();
     mainWindow.showMaximized();
     return QApplication::exec();

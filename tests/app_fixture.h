@@ -18,6 +18,7 @@ public:
             qFatal("VEXLORE_TEST_DATA is not set; run the tests through ctest");
         QDir().mkpath(m_dir.filePath(QStringLiteral("Pennox")));
         QFile::copy(data + QStringLiteral("/Provinces.txt"), FilePath(QStringLiteral("Provinces.txt")));
+        QFile::copy(data + QStringLiteral("/Provinces_fr.txt"), FilePath(QStringLiteral("Provinces_fr.txt")));
         const QDir pictures(data + QStringLiteral("/Pennox"));
         for (const QString& name : pictures.entryList(QDir::Files))
             QFile::copy(pictures.filePath(name), FilePath(QStringLiteral("Pennox/") + name));

@@ -373,9 +373,10 @@ private slots:
                                                "would lead outside the picture folder \"%2\".")
                                     .arg(QStringLiteral("%1"), Shown(QStringLiteral("Pennox")));
         const QStringList quebec = Replaced(10, QStringLiteral("Québec"));
+        // The French name's picture is among the default ones; the English one goes.
         const Setup quebecPicture = [](AppFixture& app) {
-            QVERIFY(QFile::rename(app.FilePath(QStringLiteral("Pennox/Quebec.bmp")),
-                                  app.FilePath(QStringLiteral("Pennox/Québec.bmp"))));
+            QVERIFY(QFile::exists(app.FilePath(QStringLiteral("Pennox/Québec.bmp"))));
+            QVERIFY(QFile::remove(app.FilePath(QStringLiteral("Pennox/Quebec.bmp"))));
         };
         const QString withNul = QStringLiteral("Manitoba.bmp") + QChar(0);
 

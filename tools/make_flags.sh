@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Regenerate the default flag pictures in data/Pennox/ from the public-domain
-# SVG flags of the npm package region-flags 1.1.0.
+# SVG flags of the npm package region-flags 1.1.0: one picture per English name
+# and, where the French name differs, the same picture under the French name
+# (Provinces_fr.txt); a name both lists share has one picture.
 #
 # Usage:
 #   tools/make_flags.sh [PACKAGE_DIR]
@@ -68,7 +70,7 @@ svg_size() {
     echo "$w $h"
 }
 
-while IFS=: read -r code name; do
+while IFS=: read -r code name french; do
     svg=$pkg/svg/CA-$code.svg
     [[ -f $svg ]] || { echo "missing $svg" >&2; exit 1; }
     read -r sw sh < <(svg_size "$svg")
@@ -84,7 +86,8 @@ while IFS=: read -r code name; do
             print w, h }')
 
     # The picture, and its double-size version for high-DPI displays: every length, the
-    # border's included, twice as long, from the same drawing.
+    # border's included, twice as long, from the same drawing. A French name that differs from
+    # the English one gets the same pictures under its own name.
     for scale in 1 2; do
         suffix=$([[ $scale -eq 1 ]] || echo "@${scale}x")
         pw=$((w * scale)) ph=$((h * scale))
@@ -95,19 +98,23 @@ while IFS=: read -r code name; do
             -bordercolor "$BORDER_COLOUR" -border $((BORDER * scale)) \
             -type TrueColor -compress None "BMP3:$out_dir/$name$suffix.bmp"
         printf '%-29s %s x %s\n' "$name$suffix" $((pw + 2 * BORDER * scale)) $((ph + 2 * BORDER * scale))
+        if [[ -n $french ]]; then
+            cp "$out_dir/$name$suffix.bmp" "$out_dir/$french$suffix.bmp"
+            printf '%-29s the same picture\n' "$french$suffix"
+        fi
     done
 done <<'EOF'
 AB:Alberta
-BC:British Columbia
+BC:British Columbia:Colombie-Britannique
 MB:Manitoba
-NB:New Brunswick
-NL:Newfoundland and Labrador
-NT:Northwest Territories
-NS:Nova Scotia
+NB:New Brunswick:Nouveau-Brunswick
+NL:Newfoundland and Labrador:Terre-Neuve-et-Labrador
+NT:Northwest Territories:Territoires du Nord-Ouest
+NS:Nova Scotia:Nouvelle-Écosse
 NU:Nunavut
 ON:Ontario
-PE:Prince Edward Island
-QC:Quebec
+PE:Prince Edward Island:Île-du-Prince-Édouard
+QC:Quebec:Québec
 SK:Saskatchewan
 YT:Yukon
 EOF

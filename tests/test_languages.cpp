@@ -1,0 +1,460 @@
+// The program in one language, built twice: English (VEXLORE_TEST_FRENCH 0), the language of the
+// source, and French (1), with the translations installed as the program installs them. The
+// same table of windows and texts runs in both, each build checking its own column.
+#include "form_driver.h"
+
+#include "exercises/control_state.h"
+#include "exercises/flash_cards.h"
+#include "exercises/matching.h"
+#include "exercises/self_test.h"
+#include "platform/fonts.h"
+#include "shell/about_window.h"
+#include "shell/application_setup.h"
+#include "shell/help_window.h"
+#include "translations/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+#ifndef VEXLORE_TEST_FRENCH
+#error "VEXLORE_TEST_FRENCH must be 0 or 1"
+#endif
+
+using namespace vexlore;
+
+namespace {
+
+constexpr Language TestLanguage = VEXLORE_TEST_FRENCH ? Language::French : Language::English;
+constexpr bool French = TestLanguage == Language::French;
+
+// The French list of the default data, in its order.
+const QStringList FrenchNames{
+    "Alberta", "Colombie-Britannique", "Île-du-Prince-Édouard", "Manitoba", "Nouveau-Brunswick",
+    "Nouvelle-Écosse", "Nunavut", "Ontario", "Québec", "Saskatchewan", "Terre-Neuve-et-Labrador",
+    "Territoires du Nord-Ouest", "Yukon"};
+
+const QStringList& Names()
+{
+    return French ? FrenchNames : DefaultNames;
+}
+
+// The program started on a copy of the default data, its quiz data set up for the language as
+// the program sets it up.
+struct Program {
+    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), TestLanguage); }
+
+    // A control of the active window.
+    template <typename T>
+    T* Control(const char* name) const
+    {
+        auto* control = main.Current()->widget()->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    QString Text(const char* name) const
+    {
+        QObject* control = Control<QObject>(name);
+        if (auto* box = qobject_cast<QGroupBox*>(control))
+            return box->title();
+        return control->property("text").toString();
+    }
+
+    // The texts of the named controls, one per line.
+    QString Texts(std::initializer_list<const char*> names) const
+    {
+        QStringList texts;
+        for (const char* name : names)
+            texts << Text(name);
+        return texts.join(u'\n');
+    }
+
+    void Click(const char* name) { Control<QAbstractButton>(name)->click(); }
+
+    QString LastMessage() const { return main.fake.messages.shown.value(main.fake.messages.shown.size() - 1); }
+
+    // The last failure, the application folder written as {app}.
+    QString LastFailure() const
+    {
+        return main.fake.messages.failures.value(main.fake.messages.failures.size() - 1)
+            .replace(app.Path(), QStringLiteral("{app}"));
+    }
+
+    AppFixture app;
+    MainWindowDriver main;
+};
+
+using Probe = std::function<QString(Program&)>;
+
+const QString Nbsp(QChar(0x00A0));
+
+QString Guillemets(const QString& text)
+{
+    return QStringLiteral("«") + Nbsp + text + Nbsp + QStringLiteral("»");
+}
+
+// Every control of `window` that shows a text, with the text it would need room for.
+QStringList Overflows(QWidget& window)
+{
+    QStringList overflows;
+    const auto report = [&overflows](const QWidget& control, const QString& text, int needed, int room) {
+        if (needed > room) {
+            overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                             .arg(control.objectName(), text)
+                             .arg(needed)
+                             .arg(room);
+        }
+    };
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (auto* box = qobject_cast<QGroupBox*>(control); box && !box->title().isEmpty()) {
+            report(*box, box->title(), box->minimumSizeHint().width(), box->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty()) {
+            report(*button, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+            if (label->wordWrap())
+                report(*label, label->text(), label->heightForWidth(label->width()), label->height());
+            else
+                report(*label, label->text(), label->sizeHint().width(), label->width());
+        }
+    }
+    return overflows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Probe)
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallFontSubstitutes();
+#ifdef VEXLORE_TEST_DESKTOP_LOCALE
+        // The language as the program chooses it, from the desktop's (LANG and the rest).
+        QCOMPARE(SetUpLanguage(std::filesystem::path()), TestLanguage);
+#else
+        InstallTranslations(TestLanguage, std::filesystem::path());
+#endif
+    }
+
+    void chooseLanguage_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<Language>("expected");
+
+        QTest::newRow("Quebec") << QStringList{"fr-CA", "fr", "en"} << Language::French;
+        QTest::newRow("France") << QStringList{"fr-FR"} << Language::French;
+        QTest::newRow("bare fr, underscore form") << QStringList{"fr", "fr_CA"} << Language::French;
+        QTest::newRow("Canadian English") << QStringList{"en-CA", "fr-CA"} << Language::English;
+        QTest::newRow("German first, then French") << QStringList{"de-DE", "fr-FR"} << Language::French;
+        QTest::newRow("German only") << QStringList{"de-DE", "de"} << Language::English;
+        QTest::newRow("Frisian is not French") << QStringList{"fy-NL"} << Language::English;
+        QTest::newRow("C locale") << QStringList{"C"} << Language::English;
+        QTest::newRow("nothing") << QStringList{} << Language::English;
+    }
+
+    void chooseLanguage()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(Language, expected);
+        QCOMPARE(ChooseLanguage(uiLanguages), expected);
+    }
+
+    // Qt's own texts (message box buttons, the windows' system menu) follow the language.
+    void qtOwnTexts()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 French ? QStringLiteral("Annuler") : QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QMdiSubWindow", "&Close"),
+                 French ? QStringLiteral("&Fermer") : QStringLiteral("&Close"));
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+
+        QTest::newRow("main menu") << Probe([](Program& p) { return p.main.MenuCaptions().join(u'|'); })
+                                   << "Help|Learn 1|Learn 2|Self Test|About|Exit"
+                                   << "Aide|Apprendre 1|Apprendre 2|Autoévaluation|À propos|Quitter";
+        QTest::newRow("main window title, welcome window")
+            << Probe([](Program& p) { return p.main.window->windowTitle(); }) << "MDIForm1 - [Welcome]"
+            << "MDIForm1 - [Bienvenue]";
+
+        // Learn 1
+        QTest::newRow("Learn 1: title and menu") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            return p.main.window->windowTitle() + u'|' + p.main.MenuCaptions().join(u'|');
+        }) << "MDIForm1 - [Form2]|Exit"
+           << "MDIForm1 - [Form2]|Quitter";
+        QTest::newRow("Learn 1: controls") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            return p.Texts({"Label2", "Frame1", "Option1", "Option2", "Frame2", "Option3", "Option4", "Command1",
+                            "Command2", "Command3"});
+        }) << "Vexlore\nSelect Mode\nShow Name\nHide Name\nSelect Method\nAlphabetic\nRandom\nStart\nNext\nShow Name"
+           << "Vexlore\nChoix du mode\nVoir le nom\nCacher le nom\nChoix de l’ordre\nDe A à Z\nAu hasard\n"
+              "Débuter\nSuivant\nVoir le nom";
+        QTest::newRow("Learn 1: Start") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            return p.LastMessage();
+        }) << "Click on NEXT to Continue"
+           << "Cliquez sur SUIVANT pour continuer";
+        QTest::newRow("Learn 1: end of an alphabetic run") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            for (int i = 0; i < 14; ++i)
+                p.Click("Command2");
+            return p.LastMessage();
+        }) << "Press Start to Continue"
+           << "Appuyez sur Débuter pour continuer";
+        QTest::newRow("Learn 1: end of a random run") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            p.Click("Option4");
+            p.Click("Command1");
+            for (int i = 0; i < 14; ++i)
+                p.Click("Command2");
+            return p.LastMessage();
+        }) << "Press Start To Continue"
+           << "Appuyez sur Débuter pour continuer";
+
+        // Learn 2
+        QTest::newRow("Learn 2: controls") << Probe([](Program& p) {
+            p.main.Trigger("mnufield2");
+            return p.Texts({"Label2", "Frame1", "Frame3", "Option3", "Option4", "Command4", "Command2"}) + u'|'
+                   + p.main.MenuCaptions().join(u'|');
+        }) << "Match Flag and Name\nProvince / Terratory\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
+           << "Associez les paires\nProvince / Territoire\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|"
+              "Quitter";
+        QTest::newRow("Learn 2: a right pair") << Probe([](Program& p) {
+            p.main.Trigger("mnufield2");
+            p.Click("Command4");
+            p.Click("Command2");
+            p.Click("Option1_0");
+            const QString name = Tag(*p.Control<QLabel>("Image1_0"));
+            for (const char* button : {"Option2_0", "Option2_1", "Option2_2", "Option2_3"}) {
+                if (p.Text(button) == name)
+                    p.Click(button);
+            }
+            return p.main.fake.messages.shown.join(u'|');
+        }) << "Click on NEXT to Continue|Corect"
+           << "Cliquez sur SUIVANT pour continuer|Bonne réponse!";
+
+        // Self Test
+        QTest::newRow("Self Test: controls") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            return p.Texts({"Label1", "Frame2", "Option3", "Option4", "Command1", "Command2"}) + u'|'
+                   + p.main.MenuCaptions().join(u'|');
+        }) << "Self Test\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
+           << "Autoévaluation\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|Quitter";
+        QTest::newRow("Self Test: Start") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            p.Click("Command1");
+            return p.LastMessage();
+        }) << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      Click on NEXT to Continue"
+           << "Choisissez DE A À Z ou AU HASARD\r\n\r\n                    puis\r\n\r\n"
+              "      cliquez sur SUIVANT pour continuer";
+        QTest::newRow("Self Test: verdicts") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            p.Click("Command2");
+            const QString right = Tag(*p.Control<QLabel>("Image2"));
+            QStringList verdicts;
+            for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
+                if (p.Text(button) == right) {
+                    p.Click(button);
+                    verdicts.prepend(p.LastMessage());
+                } else if (verdicts.size() < 2) {
+                    p.Click(button);
+                    verdicts.append(p.LastMessage());
+                }
+            }
+            return verdicts.mid(0, 2).join(u'|');
+        }) << "             Correct|Try Again"
+           << "             Bonne réponse!|Essayez encore";
+
+        // Help and About
+        QTest::newRow("Help") << Probe([](Program& p) {
+            p.main.Trigger("mnuHelp1");
+            return p.main.Current()->windowTitle() + u'\n'
+                   + p.Texts({"Label1", "Label3", "Label4", "Label5"}) + u'|' + p.main.MenuCaptions().join(u'|');
+        }) << "Help 1 -- General Information\n1. This program is free: pass it on without charge.\n"
+              "2. Other software is available at:  \n3. Designed by The Vexlore Project.\n"
+              "4. Direct all questions to:|Exit"
+           << "Aide 1 -- Renseignements généraux\n1. Ce logiciel est gratuit" + Nbsp + ": partagez-le sans frais.\n"
+                  "2. Autres logiciels offerts à" + Nbsp + ":  \n3. Conçu par The Vexlore Project.\n"
+                  "4. Adressez vos questions à" + Nbsp + ":|Quitter";
+        QTest::newRow("About") << Probe([](Program& p) {
+            p.main.Trigger("mnuAbout");
+            p.Click("cmdSysInfo");
+            return p.main.Current()->windowTitle() + u'\n'
+                   + p.Texts({"lblTitle", "lblVersion", "cmdOK", "cmdSysInfo", "lblDisclaimer"}) + u'|'
+                   + p.LastMessage();
+        }) << "About Vexlore\nVexlore\nVersion 1.0.0\nOK\n&System Info...\nThis program is protected by copyright. "
+              "You may pass it on to others under the terms of its licence (MIT).|"
+              "System Information Is Unavailable At This Time"
+           << "À propos de Vexlore\nVexlore\nVersion 1.0.0\nOK\nInfo &système\nCe logiciel est protégé par le "
+              "droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).|"
+              "L’information système n’est pas disponible pour le moment";
+
+        // Failures: the quiz data's, made in plain C++, and the pictures'.
+        QTest::newRow("no list") << Probe([](Program& p) {
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces.txt")));
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
+            p.main.Trigger("mnuField1");
+            return p.LastFailure();
+        }) << "The province list \"{app}/Provinces.txt\" could not be opened: No such file or directory."
+           << "La liste des provinces " + Guillemets("{app}/Provinces.txt") + " n’a pas pu être ouverte" + Nbsp
+                  + ": Fichier ou dossier introuvable.";
+        QTest::newRow("short list") << Probe([](Program& p) {
+            for (const char* list : {"Provinces.txt", "Provinces_fr.txt"})
+                p.app.WriteFile(QString::fromLatin1(list), "Alberta\n");
+            p.main.Trigger("mnuField1");
+            return p.LastFailure();
+        }) << "The province list \"{app}/Provinces.txt\" holds only 1 name; it needs 13."
+           << "La liste des provinces " + Guillemets("{app}/Provinces_fr.txt")
+                  + " ne contient qu’un seul nom; il en faut 13.";
+        QTest::newRow("missing picture") << Probe([](Program& p) {
+            QFile::remove(p.app.FilePath(QStringLiteral("Pennox/Alberta.bmp")));
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            p.Click("Command2");
+            return p.LastFailure();
+        }) << "The flag picture \"{app}/Pennox/Alberta.bmp\" could not be loaded: File not found."
+           << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
+                  + ": Fichier non trouvé.";
+        // Reasons that are phrases of their own, translated inside the sentence.
+        QTest::newRow("list is a folder") << Probe([](Program& p) {
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces.txt")));
+            QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
+            QDir().mkpath(p.app.FilePath(QStringLiteral("Provinces.txt")));
+            p.main.Trigger("mnuField1");
+            return p.LastFailure();
+        }) << "The province list \"{app}/Provinces.txt\" could not be opened: it is a folder."
+           << "La liste des provinces " + Guillemets("{app}/Provinces.txt") + " n’a pas pu être ouverte" + Nbsp
+                  + ": c’est un dossier.";
+        QTest::newRow("picture in another format") << Probe([](Program& p) {
+            p.app.WriteFile(QStringLiteral("Pennox/Alberta.bmp"), QByteArray("GIF89a") + QByteArray(64, '\0'));
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            p.Click("Command2");
+            return p.LastFailure();
+        }) << "The flag picture \"{app}/Pennox/Alberta.bmp\" could not be loaded: Unsupported image format (a GIF "
+              "picture; flag pictures are BMP or PNG)."
+           << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
+                  + ": Format d’image non pris en charge (une image GIF; les images de drapeaux sont en BMP ou en PNG).";
+    }
+
+    void texts()
+    {
+        QFETCH(Probe, probe);
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        Program program;
+        QCOMPARE(probe(program), French ? french : english);
+    }
+
+    // A Learn 1 run shows the names of the language's list in its order, each with its own flag.
+    void learn1ShowsTheNamesOfTheLanguage()
+    {
+        Learn1Run run;
+        QCOMPARE(run.names, Names());
+        for (int i = 0; i < run.names.size(); ++i) {
+            const QImage expected(run.program.app.FilePath("Pennox/" + Names()[i] + ".bmp"));
+            QVERIFY2(!expected.isNull(), qPrintable(Names()[i]));
+            QVERIFY2(run.pictures[i] == expected.convertToFormat(run.pictures[i].format()), qPrintable(Names()[i]));
+        }
+    }
+
+    // Without the French list, French reads the English one, and nothing fails.
+    void missingFrenchListReadsTheEnglishOne()
+    {
+        Learn1Run run([](Program& p) { QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt"))); });
+        QCOMPARE(run.names, DefaultNames);
+        QVERIFY(run.program.main.fake.messages.failures.isEmpty());
+    }
+
+    // Every text of every window fits its control in the fonts the program uses, the province
+    // names of the language's list included, wherever a name is shown.
+    void textsFitTheirControls()
+    {
+        Program program;
+        QStringList overflows;
+        for (const char* command : {"mnuHelp1", "mnuField1", "mnufield2", "xself", "mnuAbout"})
+            program.main.Trigger(command);
+        // The welcome window is closed by About: it is checked on its own.
+        program.main.window->OpenWindow(MDIForm1::Child::Welcome);
+        program.main.Settle();
+        for (QMdiSubWindow* window : program.main.window->findChildren<QMdiSubWindow*>())
+            overflows << Overflows(*window->widget());
+
+        const char* nameControls[] = {"Form2/Label1", "Form1/Label1_0", "Form1/Label1_1", "Form1/Label1_2",
+                                      "Form1/Label1_3", "Form1/Option2_0", "Form1/Option2_1", "Form1/Option2_2",
+                                      "Form1/Option2_3", "Form3/Option5_0", "Form3/Option5_1", "Form3/Option5_2",
+                                      "Form3/Option5_3"};
+        // A name may take the room the English names take: the longest of them overflows
+        // Learn 2's name labels, where nothing stands to the right of it.
+        for (const char* path : nameControls) {
+            const QStringList parts = QString::fromLatin1(path).split(u'/');
+            QWidget* form = program.main.window->findChild<QWidget*>(parts[0]);
+            QVERIFY2(form, path);
+            auto* control = form->findChild<QWidget*>(parts[1]);
+            QVERIFY2(control, path);
+            const auto needed = [control](const QString& name) {
+                control->setProperty("text", name);
+                return control->sizeHint().width();
+            };
+            int room = control->width();
+            for (const QString& name : DefaultNames)
+                room = std::max(room, needed(name));
+            for (const QString& name : Names()) {
+                if (needed(name) > room) {
+                    overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                                     .arg(QLatin1String(path), name)
+                                     .arg(needed(name))
+                                     .arg(room);
+                }
+            }
+            control->setProperty("text", QString());
+        }
+        overflows.removeDuplicates();
+        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+    }
+
+private:
+    // Learn 1 in alphabetic mode from Start to its thirteenth flag: the names and pictures shown.
+    struct Learn1Run {
+        explicit Learn1Run(const std::function<void(Program&)>& prepare = {})
+        {
+            if (prepare)
+                prepare(program);
+            program.main.Trigger("mnuField1");
+            program.Click("Command1");
+            for (int i = 0; i < 13; ++i) {
+                program.Click("Command2");
+                names << program.Text("Label1");
+                pictures << program.Control<QLabel>("Image2")->pixmap().toImage();
+            }
+        }
+
+        Program program;
+        QStringList names;
+        QList<QImage> pictures;
+    };
+};
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"

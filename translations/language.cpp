@@ -1,0 +1,70 @@
+#include "translations/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTranslator>
+
+// The compiled translations are built into this static library, whose resource nothing else
+// refers to: the linker would leave it out unless it is registered by name.
+static void RegisterBuiltInTranslations()
+{
+    Q_INIT_RESOURCE(vexlore_translations_translations);
+}
+
+namespace vexlore {
+
+namespace {
+
+// A language tag such as "fr", "fr-CA" or "fr_CA" names `language` when it starts with it.
+bool IsLanguage(const QString& tag, QLatin1String language)
+{
+    return tag.startsWith(language, Qt::CaseInsensitive)
+           && (tag.size() == language.size() || tag.at(language.size()) == u'-' || tag.at(language.size()) == u'_');
+}
+
+// Loads `fileName` from the first of `folders` that holds it into a translator the application
+// owns, and installs it.
+bool Install(const QString& fileName, const QStringList& folders)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : folders) {
+        if (translator->load(fileName, folder))
+            return QCoreApplication::installTranslator(translator);
+    }
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+Language ChooseLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& tag : uiLanguages) {
+        if (IsLanguage(tag, QLatin1String("fr")))
+            return Language::French;
+        if (IsLanguage(tag, QLatin1String("en")))
+            return Language::English;
+    }
+    return Language::English;
+}
+
+std::string ProvinceListFor(Language language)
+{
+    return language == Language::French ? "Provinces_fr.txt" : "";
+}
+
+void InstallTranslations(Language language, const std::filesystem::path& appFolder)
+{
+    if (language != Language::French)
+        return;
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    // Without the program's folder, never a folder relative to the current one.
+    if (!appFolder.empty())
+        folders.append(QString::fromStdU16String((appFolder / "translations").u16string()));
+    Install(QStringLiteral("qtbase_fr"), folders);
+    RegisterBuiltInTranslations();
+    Install(QStringLiteral("vexlore_fr"), {QStringLiteral(":/translations")});
+}
+
+} // namespace vexlore

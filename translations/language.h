@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+
+namespace vexlore {
+
+// The languages the program speaks.
+enum class Language { English, French };
+
+// The language of the user interface for the desktop's preferred languages (as
+// QLocale::system().uiLanguages() gives them, first preferred first): the first of them that is
+// English or French, in any country's form; English when there is none.
+Language ChooseLanguage(const QStringList& uiLanguages);
+
+// The province list read in place of Provinces.txt in `language`, beside it in the application
+// folder; empty for English.
+std::string ProvinceListFor(Language language);
+
+// Installs the translations of `language` into the running application: the program's own texts,
+// built into it, and Qt's own (message box buttons, the window menus) from Qt's translations
+// folder or, where Qt has none, from the folder "translations" in `appFolder` (none when it is
+// empty). English, the language of the source, installs nothing. Call after the QApplication exists and before any
+// window is built. A missing translation of Qt's own leaves those texts in English.
+void InstallTranslations(Language language, const std::filesystem::path& appFolder);
+
+} // namespace vexlore

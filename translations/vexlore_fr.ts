@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_CA">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Débuter</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>De A à Z</translation>
+    </message>
+    <message>
+        <source>Province / Terratory</source>
+        <translation>Province / Territoire</translation>
+    </message>
+    <message>
+        <source>Match Flag and Name</source>
+        <translation>Associez les paires</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Start</source>
+        <translation>Débuter</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Choix du mode</translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation>Voir le nom</translation>
+    </message>
+    <message>
+        <source>Hide Name</source>
+        <translation>Cacher le nom</translation>
+    </message>
+    <message>
+        <source>Select Method</source>
+        <translation>Choix de l’ordre</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>De A à Z</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>De A à Z</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Débuter</translation>
+    </message>
+    <message>
+        <source>Self Test</source>
+        <translation>Autoévaluation</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Learn 1</source>
+        <translation>Apprendre 1</translation>
+    </message>
+    <message>
+        <source>Learn 2</source>
+        <translation>Apprendre 2</translation>
+    </message>
+    <message>
+        <source>Self Test</source>
+        <translation>Autoévaluation</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info &amp;système</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp1</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aide 1 -- Renseignements généraux</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. Autres logiciels offerts à&#xa0;:  </translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <translation>4. Adressez vos questions à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::ApplicationFolder</name>
+    <message>
+        <source>The folder that holds the program could not be found (%1), so its list and pictures cannot be read.</source>
+        <translation>Le dossier qui contient le programme est introuvable (%1); sa liste et ses images ne peuvent donc pas être lues.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path is too long</source>
+        <translation>le chemin du programme est trop long</translation>
+    </message>
+    <message>
+        <source>the system did not give the program&apos;s path</source>
+        <translation>le système n’a pas fourni le chemin du programme</translation>
+    </message>
+    <message>
+        <source>the system gave &quot;%1&quot;</source>
+        <translation>le système a fourni «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::FlagPicture</name>
+    <message>
+        <source>The flag picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>L’image du drapeau «&#xa0;%1&#xa0;» n’a pas pu être chargée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>File is truncated (%1 of %2 bytes)</source>
+        <translation>Le fichier est tronqué (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier non trouvé</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes; the limit is %2)</source>
+        <translation>Le fichier est trop gros (%1 octets; la limite est de %2)</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>Read error (%1)</source>
+        <translation>Erreur de lecture (%1)</translation>
+    </message>
+    <message>
+        <source>Unsupported image format (a %1 picture; flag pictures are BMP or PNG)</source>
+        <translation>Format d’image non pris en charge (une image %1; les images de drapeaux sont en BMP ou en PNG)</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Format d’image non pris en charge</translation>
+    </message>
+    <message>
+        <source>Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)</source>
+        <translation>Structure BMP non prise en charge (en-tête de %1 octets, %2 bits par pixel, compression %3)</translation>
+    </message>
+    <message>
+        <source>Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2</source>
+        <translation>Le début de ses pixels (%1) tombe dans ses en-têtes et sa table de couleurs, qui se terminent à l’octet %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture size (%1 x %2 pixels)</source>
+        <translation>Taille d’image invalide (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 x %2 pixels; the limit is %3 x %3)</source>
+        <translation>Image trop grande (%1 x %2 pixels; la limite est de %3 x %3)</translation>
+    </message>
+    <message>
+        <source>File is truncated (its compressed pixels end in row %1 of %2)</source>
+        <translation>Le fichier est tronqué (ses pixels compressés s’arrêtent à la ligne %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Its compressed pixels leave pixels of row %1 of %2 unset</source>
+        <translation>Ses pixels compressés laissent des pixels de la ligne %1 sur %2 sans valeur</translation>
+    </message>
+    <message>
+        <source>Its compressed pixels run past the end of row %1 of %2</source>
+        <translation>Ses pixels compressés dépassent la fin de la ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to show it</source>
+        <translation>Pas assez de mémoire pour l’afficher</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::Form1</name>
+    <message>
+        <source>Control array element &apos;%1&apos; of %2 doesn&apos;t exist.</source>
+        <translation>L’élément %1 du groupe de contrôles %2 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Click on NEXT to Continue</source>
+        <translation>Cliquez sur SUIVANT pour continuer</translation>
+    </message>
+    <message>
+        <source>Press Start to Continue</source>
+        <translation>Appuyez sur Débuter pour continuer</translation>
+    </message>
+    <message>
+        <source>Corect</source>
+        <translation>Bonne réponse!</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::Form2</name>
+    <message>
+        <source>Click on NEXT to Continue</source>
+        <translation>Cliquez sur SUIVANT pour continuer</translation>
+    </message>
+    <message>
+        <source>Press Start To Continue</source>
+        <translation>Appuyez sur Débuter pour continuer</translation>
+    </message>
+    <message>
+        <source>Press Start to Continue</source>
+        <translation>Appuyez sur Débuter pour continuer</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::Form3</name>
+    <message>
+        <source>Select either ALPHABET or RANDOM <byte value="xd"/>
+<byte value="xd"/>
+                    then<byte value="xd"/>
+<byte value="xd"/>
+      Click on NEXT to Continue</source>
+        <translation>Choisissez DE A À Z ou AU HASARD<byte value="xd"/>
+<byte value="xd"/>
+                    puis<byte value="xd"/>
+<byte value="xd"/>
+      cliquez sur SUIVANT pour continuer</translation>
+    </message>
+    <message>
+        <source>Press Start to Continue</source>
+        <translation>Appuyez sur Débuter pour continuer</translation>
+    </message>
+    <message>
+        <source>             Correct</source>
+        <translation>             Bonne réponse!</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Essayez encore</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::QuizData</name>
+    <message>
+        <source>Is a directory</source>
+        <translation>C’est un dossier</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; could not be opened: %2.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être ouverte&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Item %1 of the province list &quot;%2&quot; is longer than %3 bytes, too long to name a flag picture.</source>
+        <translation>L’élément %1 de la liste des provinces «&#xa0;%2&#xa0;» dépasse %3 octets, trop long pour nommer une image de drapeau.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; holds only %2 names; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient que %2 noms; il en faut %3.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; holds no names; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient aucun nom; il en faut %3.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; holds only %2 name; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient qu’un seul nom; il en faut %3.</translation>
+    </message>
+    <message>
+        <source>The province name &quot;%1&quot; cannot name a flag picture, because it would lead outside the picture folder &quot;%2&quot;.</source>
+        <translation>Le nom de province «&#xa0;%1&#xa0;» ne peut pas nommer une image de drapeau, car il mènerait hors du dossier des images «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; could not be opened: &quot;%2&quot; is not a folder.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être ouverte&#xa0;: «&#xa0;%2&#xa0;» n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; could not be read: %2.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être lue&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+    <message>
+        <source>The province name &quot;%1&quot; is too long to name a flag picture: &quot;%2&quot; would be a file name of %3 bytes, and the limit is %4.</source>
+        <translation>Le nom de province «&#xa0;%1&#xa0;» est trop long pour nommer une image de drapeau&#xa0;: «&#xa0;%2&#xa0;» serait un nom de fichier de %3 octets, et la limite est de %4.</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::RunHandler</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::frmAbout</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>L’information système n’est pas disponible pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::maker</name>
+    <message>
+        <source>1. This program is free: pass it on without charge.</source>
+        <translation>1. Ce logiciel est gratuit&#xa0;: partagez-le sans frais.</translation>
+    </message>
+    <message>
+        <source>3. Designed by The Vexlore Project.</source>
+        <translation>3. Conçu par The Vexlore Project.</translation>
+    </message>
+    <message>
+        <source>This program is protected by copyright. You may pass it on to others under the terms of its licence (MIT).</source>
+        <translation>Ce logiciel est protégé par le droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).</translation>
+    </message>
+</context>
+</TS>
