@@ -35,6 +35,26 @@
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Flag 1</source>
+        <translation>Drapeau 1</translation>
+    </message>
+    <message>
+        <source>Flag 2</source>
+        <translation>Drapeau 2</translation>
+    </message>
+    <message>
+        <source>Flag 3</source>
+        <translation>Drapeau 3</translation>
+    </message>
+    <message>
+        <source>Flag 4</source>
+        <translation>Drapeau 4</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Drapeau</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -74,6 +94,10 @@
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Flag</source>
+        <translation>Drapeau</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -104,6 +128,10 @@
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Drapeau</translation>
     </message>
 </context>
 <context>
