@@ -171,7 +171,7 @@ private slots:
         QVERIFY(QFile::remove(learn1.app.FilePath(Manitoba)));
         ShowManitoba(learn1, ratio);
         const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")
-                                     .arg(learn1.app.FilePath(Manitoba));
+                                     .arg(learn1.app.ShownPath(Manitoba));
         QCOMPARE(learn1.main.fake.messages.failures, QStringList{expected});
         QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }

@@ -77,6 +77,10 @@ private slots:
         QFETCH(bool, unicodeKey);
         QFETCH(QString, expected);
 
+#ifdef _WIN32
+        QSKIP("Windows file names ignore letter case, accented letters included: names that differ in "
+              "case are one file there, and the file system finds the picture before this rule is asked");
+#endif
         QTemporaryDir app;
         QVERIFY(QDir(app.path()).mkdir(QStringLiteral("Pennox")));
         for (const QString& file : files) {

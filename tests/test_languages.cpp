@@ -16,11 +16,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -88,7 +90,7 @@ struct Program {
     QString LastFailure() const
     {
         return main.fake.messages.failures.value(main.fake.messages.failures.size() - 1)
-            .replace(app.Path(), QStringLiteral("{app}"));
+            .replace(QDir::toNativeSeparators(app.Path()), QStringLiteral("{app}"));
     }
 
     AppFixture app;
@@ -364,7 +366,14 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, french);
         Program program;
-        QCOMPARE(probe(program), French ? french : english);
+        QString expected = French ? french : english;
+#ifdef _WIN32
+        // The program names a path with the platform's separators.
+        static const QRegularExpression pathInApp(QStringLiteral("\\{app\\}[^\"\u00A0]*"));
+        for (const QRegularExpressionMatch& path : pathInApp.globalMatch(French ? french : english))
+            expected.replace(path.captured(), QDir::toNativeSeparators(path.captured()));
+#endif
+        QCOMPARE(probe(program), expected);
     }
 
     // A Learn 1 run shows the names of the language's list in its order, each with its own flag.
@@ -391,6 +400,11 @@ private slots:
     // names of the language's list included, wherever a name is shown.
     void textsFitTheirControls()
     {
+#ifdef _WIN32
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt's offscreen platform on Windows finds no system fonts (it reads Qt's own lib/fonts "
+                  "folder only), so its text sizes are not those of a Windows screen");
+#endif
         Program program;
         QStringList overflows;
         for (const char* command : {"mnuHelp1", "mnuField1", "mnufield2", "xself", "mnuAbout"})

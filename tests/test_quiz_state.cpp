@@ -21,6 +21,7 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 using vexlore::ClockRandom;
@@ -326,15 +327,23 @@ void TestQuizState::findsDoubleSizeWithOneListing()
     vexlore::DoubleSizeLookup lookup;
     for (int round = 0; round < 3; ++round) {
         QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
-        QCOMPARE(lookup.Find(folder / "Yukon.bmp"), folder / "YUKON@2X.BMP");
+        const QString yukon = Shown(lookup.Find(folder / "Yukon.bmp"));
+        QVERIFY2(yukon.compare(Shown(folder / "YUKON@2X.BMP"), FileNameCase) == 0, qPrintable(yukon));
         QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), fs::path());
         QCOMPARE(lookup.Find(folder / "Quebec.bmp"), fs::path());
     }
     QCOMPARE(lookup.ListingsMade(), 1);
 
-    // Make sure the folder's time moves even on a file system with coarse times.
+#ifdef _WIN32
+    // There the C runtime can neither set a folder's time nor read it finer than a second: let
+    // the second turn, and making the file moves the folder's time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+#endif
     WriteFile(folder / "Nunavut@2x.bmp", "BM");
+#ifndef _WIN32
+    // Make sure the folder's time moves even on a file system with coarse times.
     fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2));
+#endif
     QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), folder / "Nunavut@2x.bmp");
     QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
     QCOMPARE(lookup.ListingsMade(), 2);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -118,6 +119,11 @@ private slots:
             names << QString::fromStdString(name);
         const QRegularExpression showsNames(nameControls.isEmpty() ? QStringLiteral("^$") : nameControls);
 
+#ifdef _WIN32
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt's offscreen platform on Windows finds no system fonts (it reads Qt's own lib/fonts "
+                  "folder only), so its text sizes are not those of a Windows screen");
+#endif
         QStringList misfits;
         int checked = 0;
         for (QWidget* control : form->findChildren<QWidget*>()) {
