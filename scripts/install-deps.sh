@@ -3,8 +3,8 @@
 # its tests need, with --bench those its benchmarks need, with --fuzz only those its fuzz
 # target needs (clang and libFuzzer, no Qt), with --package those that making and checking
 # the Debian package needs, and with --windows those the Windows build needs (MinGW-w64, the
-# host's Qt tools, zip) and its runs under wine (wine, Xvfb, openbox). Installs only what is
-# missing, so a second run costs a fraction of a second.
+# host's Qt tools and Qt's French texts, zip) and its runs under wine (wine, Xvfb, openbox).
+# Installs only what is missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
 # qt6-tools-dev: the build's Qt Linguist support (qt_add_translations); qt6-l10n-tools: lupdate and
@@ -16,7 +16,8 @@ case "${1:-}" in
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
                           xvfb xauth xdotool python3 python3-xlib) ;;
-    --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools mingw-w64 g++-mingw-w64-x86-64-posix
+    --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                         qt6-translations-l10n mingw-w64 g++-mingw-w64-x86-64-posix
                          binutils-mingw-w64-x86-64 zip wine64 xvfb xauth xdotool openbox imagemagick
                          python3 python3-xlib) ;;
 esac

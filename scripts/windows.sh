@@ -29,17 +29,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVEXLORE_QT_MINGW="$qt" >/dev/null
 cmake --build "$build"
 
-# The folder to hand out: the program, its data, Qt's plugins, and every DLL that these import
-# from Qt or the MinGW runtime, found by following the imports.
+# The folder to hand out: what the build installs (the program, its lists and pictures, Qt's own
+# French), Qt's platform and style plugins, and every DLL that these import from Qt or the MinGW
+# runtime, found by following the imports. No image-format plugin: Qt reads BMP and PNG itself,
+# and the program reads nothing else.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=Vexlore-$version-win64
 folder=$build/$name
 rm -rf "$folder" "$build/$name.zip"
-mkdir -p "$folder"
-cp "$build/vexlore.exe" "$build/Provinces.txt" "$folder/"
-cp -r "$build/Pennox" "$folder/"
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-              imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll; do
+cmake --install "$build" --prefix "$folder" >/dev/null
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     mkdir -p "$folder/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$folder/$plugin"
 done

@@ -7,6 +7,7 @@
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
+#include "platform/application_folder.h"
 #include "platform/fonts.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
@@ -148,7 +149,8 @@ private slots:
         // The language as the program chooses it, from the desktop's (LANG and the rest).
         QCOMPARE(SetUpLanguage(std::filesystem::path()), TestLanguage);
 #else
-        InstallTranslations(TestLanguage, std::filesystem::path());
+        // Like the program, which finds Qt's own French beside itself where the system has none.
+        InstallTranslations(TestLanguage, ApplicationFolder());
 #endif
     }
 
