@@ -6,14 +6,11 @@
 # "holds only 1 name") appears.
 set -euo pipefail
 program=$1
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
-for tool in xvfb-run xauth xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-
-if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
-    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+need_tools xvfb-run xauth xdotool
+in_xvfb "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

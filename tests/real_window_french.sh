@@ -4,10 +4,10 @@
 # a Learn 1 run must show the French names in their order with their flags.
 set -euo pipefail
 test_program=$1
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
-for tool in xvfb-run xauth; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
+need_tools xvfb-run xauth
 
 unset LC_ALL LC_MESSAGES LANGUAGE
 export LANG=fr_CA.UTF-8 QT_QPA_PLATFORM=xcb

@@ -6,32 +6,17 @@
 # pairs matched, then Next by Enter twice, then the end message, and a clean exit.
 set -euo pipefail
 program=$1
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
-for tool in xvfb-run xauth xdotool openbox; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
+need_tools xvfb-run xauth xdotool openbox Xlib
+in_xvfb "$@"
 
-if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
-    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-openbox >/dev/null 2>&1 &
-manager=$!
-trap 'kill "$manager" 2>/dev/null || true' EXIT
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-    /usr/bin/python3 -c '
-import sys
-from Xlib import display
-connection = display.Display()
-sys.exit(0 if connection.screen().root.get_full_property(connection.intern_atom("_NET_SUPPORTING_WM_CHECK"), 0) else 1)
-' && break
-    sleep 0.1
-done
+start_window_manager
+trap 'kill "$window_manager" 2>/dev/null || true' EXIT
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-trap 'kill "$pid" "$manager" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$window_manager" 2>/dev/null || true' EXIT
 
 fail() {
     echo "FAIL: $*"

@@ -6,15 +6,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=close_and_wait.sh
 source "$here/close_and_wait.sh"
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
 
-for tool in xvfb-run xauth xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
-
-if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
-    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+need_tools xvfb-run xauth xdotool Xlib
+in_xvfb "$@"
 
 "$@" &
 pid=$!

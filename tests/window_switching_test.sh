@@ -15,15 +15,11 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=close_and_wait.sh
 source "$here/close_and_wait.sh"
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
 
-for tool in xvfb-run xauth xdotool openbox; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
-
-if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
-    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+need_tools xvfb-run xauth xdotool openbox Xlib
+in_xvfb "$@"
 
 welcome="MDIForm1 - [Welcome]"
 plain="MDIForm1"
@@ -91,15 +87,8 @@ print(origin.x, origin.y, window.get_geometry().width)' "$window")
     esac
 }
 
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-trap 'kill "$openbox_pid" 2>/dev/null || true' EXIT
-# The window manager is ready once it names itself on the root window.
-for _ in $(seq 100); do
-    /usr/bin/python3 -c 'from Xlib import display; d = display.Display(); import sys
-sys.exit(0 if d.screen().root.get_full_property(d.intern_atom("_NET_SUPPORTING_WM_CHECK"), 0) else 1)' && break
-    sleep 0.1
-done
+start_window_manager
+trap 'kill "$window_manager" 2>/dev/null || true' EXIT
 
 for sequence in "${sequences[@]}"; do
     name=${sequence%%|*}

@@ -9,25 +9,21 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=$(dirname "$(dirname "$program")")
 
-for tool in xvfb-run xauth xdotool openbox import; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIPPED: python3-xlib is not installed"; exit 77; }
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../x_session.sh
+source "$here/../x_session.sh"
 
-if [[ -z "${VEXLORE_IN_XVFB:-}" ]]; then
-    VEXLORE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+need_tools xvfb-run xauth xdotool openbox import Xlib
+in_xvfb "$@"
 
 export WINEPREFIX=${WINEPREFIX:-$shots/wine} WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
 # The program chooses its own platform: a Qt setting meant for the tests must not reach it.
 unset WINEQT_QPA_PLATFORM
-here=$(cd "$(dirname "$0")" && pwd)
 "$here/wine_prefix.sh" start
 trap '"$here/wine_prefix.sh" stop' EXIT
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" 2>/dev/null || true; "$here/wine_prefix.sh" stop' EXIT
+start_window_manager
+trap 'kill "$window_manager" 2>/dev/null || true; "$here/wine_prefix.sh" stop' EXIT
 
 wine "$program" &
 pid=$!
