@@ -926,8 +926,10 @@ private slots:
     // refused by name rather than shown blank.
     void pixmapFailureIsReported()
     {
-#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
-        QSKIP("needs a Linux address-space limit, which AddressSanitizer does not allow");
+#if !defined(Q_OS_LINUX)
+        QSKIP("needs a Linux address-space limit (RLIMIT_AS) to make the conversion run out of memory");
+#elif defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs an address-space limit, which AddressSanitizer does not allow");
 #else
         // 2048 x 2048 one-colour RLE8: 16 KB on disk, 4 MiB as decoded (8 bits a pixel), and
         // 16 MiB to convert to the screen's 32 bits.
