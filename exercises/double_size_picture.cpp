@@ -10,21 +10,14 @@ namespace {
 
 constexpr qreal DoubleSize = 2;
 
-// One for the program, so that each picture folder is listed once, not at every picture.
-DoubleSizeLookup& Lookup()
-{
-    static DoubleSizeLookup lookup;
-    return lookup;
-}
-
 } // namespace
 
 QPixmap DoubleSizePixmap(const QImage& picture, const std::filesystem::path& path, qreal ratio,
-                         const PictureReader& read)
+                         DoubleSizeLookup& lookup, const PictureReader& read)
 {
     if (ratio <= 1)
         return {};
-    const std::filesystem::path sharp = Lookup().Find(path);
+    const std::filesystem::path sharp = lookup.Find(path);
     if (sharp.empty())
         return {};
     try {

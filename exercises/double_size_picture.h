@@ -8,6 +8,8 @@
 
 namespace vexlore {
 
+class DoubleSizeLookup;
+
 // Reads a picture file, checked; throws std::runtime_error naming the file and the fault.
 using PictureReader = std::function<QImage(const std::filesystem::path&)>;
 
@@ -18,10 +20,10 @@ using PictureReader = std::function<QImage(const std::filesystem::path&)>;
 // Contract: where `ratio` is above 1 and the folder holds the picture's double-size version
 // ("Alberta@2x.bmp" beside "Alberta.bmp"), that version read with `read`, its device pixel ratio
 // set to 2, so that it takes exactly the logical size of `picture` and is drawn with all its
-// pixels. A null pixmap when there is none, when `read` refuses it, when it is not exactly twice
+// pixels; `lookup` finds it. A null pixmap when there is none, when `read` refuses it, when it is not exactly twice
 // the width and height of `picture`, or when it cannot be made a pixmap. Never throws; at a ratio
 // of 1 it does not look for a version.
 QPixmap DoubleSizePixmap(const QImage& picture, const std::filesystem::path& path, qreal ratio,
-                         const PictureReader& read);
+                         DoubleSizeLookup& lookup, const PictureReader& read);
 
 } // namespace vexlore

@@ -175,10 +175,10 @@ QImage ReadPicture(const std::filesystem::path& path)
 
 } // namespace
 
-void LoadPicture(QLabel& image, const std::filesystem::path& path)
+void LoadPicture(QLabel& image, const std::filesystem::path& path, DoubleSizeLookup& doubleSizes)
 {
     const QImage picture = ReadPicture(path);
-    QPixmap pixmap = DoubleSizePixmap(picture, path, image.devicePixelRatioF(), ReadPicture);
+    QPixmap pixmap = DoubleSizePixmap(picture, path, image.devicePixelRatioF(), doubleSizes, ReadPicture);
     if (pixmap.isNull())
         pixmap = ToPixmap(path, picture);
     image.setPixmap(pixmap);

@@ -6,6 +6,8 @@ class QLabel;
 
 namespace vexlore {
 
+class DoubleSizeLookup;
+
 // Loads the picture at `path` into the image control `image`, shown at its own size from the
 // control's top-left corner: the control takes the picture's size. Throws std::runtime_error,
 // naming the file (through VisiblePath) and the fault, when the path holds no regular file (said
@@ -14,9 +16,9 @@ namespace vexlore {
 // Qt cannot decode it, or there is no memory to show it. The steps run in that order, each in a
 // function of its own; the file is read once and decoded from memory. On a display of more than
 // one device pixel per logical pixel, the picture's double-size version, read and checked the same
-// way, is shown in its place at the same logical size where there is a sound one
+// way, is shown in its place at the same logical size where `doubleSizes` finds a sound one
 // (DoubleSizePixmap); the control still takes the picture's own size.
-void LoadPicture(QLabel& image, const std::filesystem::path& path);
+void LoadPicture(QLabel& image, const std::filesystem::path& path, DoubleSizeLookup& doubleSizes);
 
 // Removes the picture from the image control.
 void ClearPicture(QLabel& image);

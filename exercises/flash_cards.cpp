@@ -72,7 +72,7 @@ void Form2::Command2_Click()
     }
 
     const std::string& name = m_quiz.ProvinceNames.at(position);
-    LoadPicture(*m_ui->Image2, m_quiz.FlagPicturePath(name));
+    LoadPicture(*m_ui->Image2, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
     m_ui->Label1->setText(QString::fromStdString(name));
 }
 

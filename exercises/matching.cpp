@@ -144,7 +144,7 @@ void Form1::Command2_Click()
             const QString caption = QString::fromStdString(name);
             SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
             SetTag(Image1(i), caption);
-            LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
+            LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
             ++m_quiz.AlphaCount;
         }
         return;
@@ -166,7 +166,7 @@ void Form1::Command2_Click()
         SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
         Option2(i).show();
         SetTag(Image1(i), caption);
-        LoadPicture(Image1(i), m_quiz.FlagPicturePath(name));
+        LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
         Image1(i).show();
         Option1(i).show();
         ++m_quiz.RandomCount;

@@ -108,7 +108,7 @@ void Form3::Command2_Click()
     if (m_ui->Option3->isChecked()) {
         ++m_quiz.AlphaCount;
         const std::string& name = names.at(m_quiz.AlphaCount);
-        LoadPicture(image, m_quiz.FlagPicturePath(name));
+        LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
         SetTag(image, Text(name));
         image.setVisible(true);
 
@@ -123,7 +123,7 @@ void Form3::Command2_Click()
         // Random mode advances the alphabetic counter too: it is this window's one counter.
         ++m_quiz.AlphaCount;
         const std::string& name = names.at(m_quiz.RandomOrder.at(m_quiz.AlphaCount));
-        LoadPicture(image, m_quiz.FlagPicturePath(name));
+        LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
         SetTag(image, Text(name));
         image.setVisible(true);
 

@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::string_view DoubleSizeMark = "@2x";
 
-std::string FoldedAscii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 std::string Utf8Name(const std::filesystem::path& path)
 {
     const std::u8string name = path.filename().u8string();
@@ -40,7 +31,7 @@ std::filesystem::path DoubleSizeLookup::Find(const std::filesystem::path& pictur
 {
     const std::string wanted = DoubleSizeName(Utf8Name(picture));
     const std::filesystem::path folder = picture.parent_path();
-    if (!ListingOf(folder).foldedNames.contains(FoldedAscii(wanted)))
+    if (!ListingOf(folder).foldedNames.contains(AsciiCaseKey(wanted)))
         return {};
     return FindIgnoringCase(folder, wanted);
 }
@@ -58,7 +49,7 @@ const DoubleSizeLookup::Listing& DoubleSizeLookup::ListingOf(const std::filesyst
     ++m_listingsMade;
     const std::filesystem::directory_iterator end;
     for (std::filesystem::directory_iterator entry(folder, error); !error && entry != end; entry.increment(error)) {
-        std::string name = FoldedAscii(Utf8Name(entry->path()));
+        std::string name = AsciiCaseKey(Utf8Name(entry->path()));
         if (name.find(DoubleSizeMark) != std::string::npos)
             listing.foldedNames.insert(std::move(name));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz_data/double_size_lookup.h"
 #include "quiz_data/file_lookup.h"
 #include "quiz_data/random_source.h"
 
@@ -73,11 +74,16 @@ public:
 
     const std::filesystem::path& AppFolder() const { return m_appFolder; }
 
+    // Where the flag pictures' double-size versions are found: one for the program, so that each
+    // picture folder is listed once, not at every picture.
+    DoubleSizeLookup& DoubleSizePictures() { return m_doubleSizePictures; }
+
 private:
     std::filesystem::path m_appFolder;
     RandomSource& m_random;
     std::string m_preferredList;
     NameKey m_nameKey = AsciiCaseKey;
+    DoubleSizeLookup m_doubleSizePictures;
 };
 
 } // namespace vexlore

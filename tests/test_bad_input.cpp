@@ -1,6 +1,7 @@
 #include "learn1_driver.h"
 
 #include "exercises/flag_picture.h"
+#include "quiz_data/double_size_lookup.h"
 #include "platform/application_folder.h"
 #include "platform/failure_report.h"
 #include "platform/qt_message_boxes.h"
@@ -716,13 +717,13 @@ private slots:
         QLabel image;
 
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole);
-        vexlore::LoadPicture(image, vexlore::ToPath(path));
+        vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
         QCOMPARE(image.pixmap().size(), QSize(5, 3));
 
         image.clear();
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole.chopped(1));
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path));
+            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
             QFAIL("a picture one byte short was loaded");
         } catch (const std::runtime_error& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
@@ -787,7 +788,7 @@ private slots:
 #endif
             QLabel image;
             try {
-                vexlore::LoadPicture(image, vexlore::ToPath(path));
+                vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             } catch (const std::runtime_error& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
@@ -951,7 +952,7 @@ private slots:
         QString failure;
         setrlimit(RLIMIT_AS, &limited);
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path));
+            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
         } catch (const std::runtime_error& error) {
             failure = QString::fromUtf8(error.what());
         }
@@ -960,6 +961,10 @@ private slots:
         QVERIFY(image.pixmap().isNull());
 #endif
     }
+
+private:
+    // Asked for nothing here: the offscreen screen has one device pixel per pixel.
+    vexlore::DoubleSizeLookup m_doubleSizes;
 };
 
 QTEST_MAIN(TestBadInput)
