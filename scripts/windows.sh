@@ -94,3 +94,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL
 
 # The program as a user gets it, from the laid-out folder, in a real window.
 tests/windows/wine_window.sh "$folder/vexlore.exe"
+
+# The package as a school's IT uses it, in a wine prefix of its own.
+tests/windows/msi_check.sh "$folder" "$build/$name.msi"
