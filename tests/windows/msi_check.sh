@@ -38,12 +38,10 @@ newer_version=$major.$minor.$((build + 1))
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# make_package VERSION FOLDER: makes the package of that version in FOLDER and prints its path.
+# make_package VERSION FOLDER: makes the package of that version in FOLDER.
 make_package() {
-    local output=$2/Vexlore-$1-win64.msi
-    cmake -DFOLDER="$folder" -DVERSION="$1" -DOUTPUT="$output" \
-          -P "$source_dir/packaging/windows/make_msi.cmake" >/dev/null
-    echo "$output"
+    cmake -DFOLDER="$folder" -DVERSION="$1" -DOUTPUT="$2/Vexlore-$1-win64.msi" \
+          -P "$source_dir/packaging/windows/make_msi.cmake"
 }
 
 # Wine hands a Windows exit code to Linux as its low eight bits.
@@ -106,16 +104,19 @@ expect_removed() {
 rm -rf "$work"
 mkdir -p "$work"
 start=$EPOCHREALTIME
+# While wine makes the prefix: another package of the same version, and one of the next version.
+same_again=$work/again/Vexlore-$version-win64.msi
+newer=$work/newer/Vexlore-$newer_version-win64.msi
+make_package "$version" "$(dirname "$same_again")" >/dev/null &
+making_same=$!
+make_package "$newer_version" "$(dirname "$newer")" >/dev/null &
+making_newer=$!
 "$here/wine_prefix.sh" start
 trap '"$here/wine_prefix.sh" stop' EXIT
-awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix:", end - start }'
-
-# Built now, while nothing runs in the prefix: the same version once more, and the next one.
-start=$EPOCHREALTIME
-same_again=$(make_package "$version" "$work/again")
-newer=$(make_package "$newer_version" "$work/newer")
+wait "$making_same" && wait "$making_newer" || { echo "FAIL: the other packages were not made"; exit 1; }
+awk -v start="$start" -v end="$EPOCHREALTIME" \
+    'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix, two more packages:", end - start }'
 newer_code=$(property "$newer" ProductCode)
-awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%-44s %5.1f s\n", "two more packages made:", end - start }'
 [[ "$newer_code" != "$product_code" ]] || fail "version $newer_version has the product code of $version"
 
 run_msiexec 0 "install $version" /i "$msi" /qn
