@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Vexlore for 64-bit Windows on Linux with MinGW-w64, against the Qt for Windows in
 # ../shared/qt6-mingw (or the folder named by VEXLORE_QT_MINGW), in build/windows; lays out the
-# folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, and zips it beside
-# it. Then runs the test suite under wine and starts the program under wine in Xvfb, waiting for its
-# main window, unless --no-test is given.
+# folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, zips it beside it,
+# and makes the Windows Installer package of it, Vexlore-<version>-win64.msi, with wixl. Then,
+# unless --no-test is given, runs the test suite under wine, starts the program under wine in Xvfb,
+# waiting for its main window, and installs, starts, upgrades and removes the package under wine.
 #   scripts/windows.sh [--no-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +37,7 @@ cmake --build "$build"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=Vexlore-$version-win64
 folder=$build/$name
-rm -rf "$folder" "$build/$name.zip"
+rm -rf "$folder" "$build/$name.zip" "$build/$name.msi"
 cmake --install "$build" --prefix "$folder" >/dev/null
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     mkdir -p "$folder/$(dirname "$plugin")"
@@ -81,6 +82,11 @@ echo "Made $build/$name.zip:"
 (cd "$folder" && find . -type f ! -path './Pennox/*' | sort | sed 's|^\./|  |')
 echo "  Pennox/ ($(find "$folder/Pennox" -type f | wc -l) pictures)"
 
+# The package a school's IT deploys: that folder in Program Files, a Start-menu shortcut, an entry
+# in the list of installed programs (packaging/windows/vexlore.wxs).
+cmake -DFOLDER="$folder" -DVERSION="$version" -DOUTPUT="$build/$name.msi" -P packaging/windows/make_msi.cmake
+echo "Made $build/$name.msi ($(du -k "$build/$name.msi" | cut -f1) KiB)"
+
 [[ $run_tests -eq 1 ]] || exit 0
 
 # The test programs mostly wait on wine, so two run at once.
@@ -88,3 +94,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL
 
 # The program as a user gets it, from the laid-out folder, in a real window.
 tests/windows/wine_window.sh "$folder/vexlore.exe"
+
+# The package as a school's IT uses it, in a wine prefix of its own.
+tests/windows/msi_check.sh "$folder" "$build/$name.msi"

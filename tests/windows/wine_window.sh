@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Starts the Windows program under wine in Xvfb, with openbox as window manager, and waits for its
 # main window titled "MDIForm1 - [Welcome]"; opens Learn 1, shows the first flag by keyboard, and saves a
-# screenshot of each step beside the program's folder (welcome.png, learn1.png); then closes the
-# window and expects the program to end with status 0.
-#   wine_window.sh <folder>/vexlore.exe
-# The wine prefix is WINEPREFIX, or wine/ in the build folder above the program's folder.
+# screenshot of each step (welcome.png, learn1.png) in <screenshot-folder>, by default the folder
+# above the program's; then closes the window and expects the program to end with status 0.
+#   wine_window.sh <folder>/vexlore.exe [<screenshot-folder>]
+# The wine prefix is WINEPREFIX, or wine/ in the folder above the program's folder.
 set -euo pipefail
 program=$(realpath "$1")
-shots=$(dirname "$(dirname "$program")")
+above=$(dirname "$(dirname "$program")")
+shots=$(realpath "${2:-$above}")
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../x_session.sh
@@ -16,7 +17,7 @@ source "$here/../x_session.sh"
 need_tools xvfb-run xauth xdotool openbox import Xlib
 in_xvfb "$@"
 
-export WINEPREFIX=${WINEPREFIX:-$shots/wine} WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
+export WINEPREFIX=${WINEPREFIX:-$above/wine} WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
 # The program chooses its own platform: a Qt setting meant for the tests must not reach it.
 unset WINEQT_QPA_PLATFORM
 "$here/wine_prefix.sh" start
