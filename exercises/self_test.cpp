@@ -212,8 +212,10 @@ void Form3::cmdPractise_Click()
 
     m_ui->lblScore->clear();
     m_ui->lblMissed->clear();
-    // The round's first question is a Next away; the focus must not fall to the top of the window.
-    if (m_ui->cmdPractise->hasFocus())
+    // The round's first question is a Next away, so the focus goes there. It moves before the
+    // button goes: after the message box the program is not active yet, and on activation Qt
+    // would hand a lost focus to the first control of the whole frame, another window's.
+    if (focusWidget() == m_ui->cmdPractise)
         m_ui->Command2->setFocus(Qt::TabFocusReason);
     m_ui->cmdPractise->hide();
 }
