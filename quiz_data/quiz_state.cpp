@@ -178,9 +178,9 @@ void QuizState::ShuffleChoices()
     Shuffle(m_random, std::span(ChoiceOrder).first(4));
 }
 
-void QuizState::ShuffleInto(std::span<int> slots)
+void QuizState::ShuffleInto(std::span<int> order)
 {
-    Shuffle(m_random, slots);
+    Shuffle(m_random, order);
 }
 
 void QuizState::SeedFromClock()
