@@ -113,7 +113,7 @@ void Form3::Command1_Click()
     m_quiz.RandomCount = -1;
     ClearPicture(*m_ui->Image2);
 
-    m_practising = false;
+    m_practiceNames.clear();
     m_practice = {};
     m_run = {};
     m_ui->lblScore->clear();
@@ -123,7 +123,7 @@ void Form3::Command1_Click()
 
 void Form3::Command2_Click()
 {
-    if (m_practising) {
+    if (Practising()) {
         AskPracticeQuestion();
         return;
     }
@@ -208,7 +208,6 @@ void Form3::cmdPractise_Click()
     for (const int i : order)
         m_practiceNames.push_back(m_run.missed.at(static_cast<std::size_t>(i)));
     m_practice = {};
-    m_practising = true;
 
     m_ui->lblScore->clear();
     m_ui->lblMissed->clear();
@@ -274,7 +273,7 @@ void Form3::CountAnswer(bool right)
     else
         Miss(round);
 
-    if (!m_practising) {
+    if (!Practising()) {
         if (QuestionsLeft() == 0)
             FinishRun();
         else

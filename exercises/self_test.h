@@ -46,7 +46,9 @@ private:
         int right = 0;          // questions whose first answer was the right one
         bool answered = false;  // the question on screen has had its first answer
         bool finished = false;  // the result is on the score line
-        std::string current;    // the name of the question on screen
+        // The name of the question on screen as the list holds it: its picture path needs the
+        // exact bytes, which the caption's text may not keep.
+        std::string current;
         std::vector<std::string> missed; // not right at the first try: each name once, as asked
     };
 
@@ -58,7 +60,8 @@ private:
 
     // How many more questions Next shows in the run before its guard stops it.
     int QuestionsLeft() const;
-    Round& CurrentRound() { return m_practising ? m_practice : m_run; }
+    bool Practising() const { return !m_practiceNames.empty(); }
+    Round& CurrentRound() { return Practising() ? m_practice : m_run; }
     // The question on screen was not right at the first try.
     static void Miss(Round& round);
     // A new question `name` in `round`; the one it replaces counts as missed if it went unanswered.
@@ -78,8 +81,8 @@ private:
     std::array<QRadioButton*, 4> m_option5{};
     Round m_run;
     // A practice round, from Practise Missed until Start or the window closes: its own order of
-    // the run's missed names and its own count; it never moves the shared counters or orders.
-    bool m_practising = false;
+    // the run's missed names (empty when no round is on) and its own count; it never moves the
+    // shared counters or orders.
     std::vector<std::string> m_practiceNames;
     Round m_practice;
 };
