@@ -14,6 +14,15 @@ namespace {
 // The last list position; a counter at or past it has shown the whole run.
 constexpr int LastPosition = QuizState::ListLength - 1;
 
+// How many more flags Next shows in the mode whose counter is `modeCount` before a guard stops
+// it: none once either counter is at the end.
+int FlagsLeft(const QuizState& quiz, int modeCount)
+{
+    if (quiz.RandomCount >= LastPosition || quiz.AlphaCount >= LastPosition)
+        return 0;
+    return LastPosition - modeCount;
+}
+
 } // namespace
 
 Form2::Form2(QuizState& quiz, Platform& platform, QWidget* parent)
@@ -45,6 +54,9 @@ void Form2::Command1_Click()
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
     ClearPicture(*m_ui->Image2);
+    m_flagsShown = 0;
+    m_flagsInRun = 0;
+    m_ui->lblProgress->clear();
     m_platform.messages.Show(tr("Click on NEXT to Continue"));
 }
 
@@ -74,11 +86,23 @@ void Form2::Command2_Click()
     const std::string& name = m_quiz.ProvinceNames.at(position);
     LoadPicture(*m_ui->Image2, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
     m_ui->Label1->setText(QString::fromStdString(name));
+    CountFlag();
 }
 
 void Form2::Command3_Click()
 {
     m_ui->Label1->setVisible(true);
+}
+
+void Form2::CountFlag()
+{
+    // A flag after the last of a run (another window set the counters back) begins a new one.
+    if (m_flagsShown >= m_flagsInRun)
+        m_flagsShown = 0;
+    ++m_flagsShown;
+    const int modeCount = m_ui->Option3->isChecked() ? m_quiz.AlphaCount : m_quiz.RandomCount;
+    m_flagsInRun = m_flagsShown + FlagsLeft(m_quiz, modeCount);
+    m_ui->lblProgress->setText(tr("Flag %1 of %2").arg(m_flagsShown).arg(m_flagsInRun));
 }
 
 void Form2::xForm2_Click()

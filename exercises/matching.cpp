@@ -41,6 +41,20 @@ bool PageRunsPastTheList(int counter)
     return PageStart(counter) + SlotsPerPage - 1 > LastPosition;
 }
 
+// How many more pages Next shows in the mode before one of its guards stops it.
+int PagesLeft(const QuizState& quiz, bool alphabetic)
+{
+    if (quiz.AlphaCount >= RunEnd)
+        return 0;
+    int counter = alphabetic ? quiz.AlphaCount : quiz.RandomCount;
+    int pages = 0;
+    while (counter < RunEnd && !PageRunsPastTheList(counter)) {
+        counter = PageStart(counter) + SlotsPerPage;
+        ++pages;
+    }
+    return pages;
+}
+
 template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
@@ -110,6 +124,10 @@ void Form1::Command4_Click()
         Image1(i).hide();
     }
     m_ui->Frame1->hide();
+    m_pagesShown = 0;
+    m_pagesInRun = 0;
+    m_ui->lblPage->clear();
+    m_ui->lblWrongTries->clear();
     m_platform.messages.Show(tr("Click on NEXT to Continue"));
 }
 
@@ -147,6 +165,7 @@ void Form1::Command2_Click()
             LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
             ++m_quiz.AlphaCount;
         }
+        CountPage(alphabetic);
         return;
     }
 
@@ -171,6 +190,7 @@ void Form1::Command2_Click()
         Option1(i).show();
         ++m_quiz.RandomCount;
     }
+    CountPage(alphabetic);
 }
 
 void Form1::Option1_Click(short Index)
@@ -195,8 +215,16 @@ void Form1::MatchPicks()
     // With either pick at the no-pick slot nothing matches: Image1(5) has no tag and Option2(5)
     // keeps its design caption, neither of which is a province name.
     const QString name = Tag(Image1(m_quiz.PickedFlag));
-    if (name != Caption(Option2(m_quiz.PickedName)))
+    if (name != Caption(Option2(m_quiz.PickedName))) {
+        // A wrong pair is a flag and a name both still to match; a pick that stays on a matched
+        // (hidden) button, or on none, pairs nothing.
+        if (m_quiz.PickedFlag != QuizState::NoPick && m_quiz.PickedName != QuizState::NoPick
+            && !Option1(m_quiz.PickedFlag).isHidden() && !Option2(m_quiz.PickedName).isHidden()) {
+            ++m_wrongTries;
+            ShowWrongTries();
+        }
         return;
+    }
 
     m_platform.messages.Show(tr("Corect"));
     Label1(m_quiz.PickedFlag).setText(name);
@@ -227,6 +255,25 @@ void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
     }
     name.hide();
     flag.hide();
+}
+
+void Form1::CountPage(bool alphabetic)
+{
+    // A page after the last of a run (another window set the counters back) begins a new one.
+    if (m_pagesShown >= m_pagesInRun)
+        m_pagesShown = 0;
+    ++m_pagesShown;
+    m_pagesInRun = m_pagesShown + PagesLeft(m_quiz, alphabetic);
+    m_ui->lblPage->setText(tr("Page %1 of %2").arg(m_pagesShown).arg(m_pagesInRun));
+    m_wrongTries = 0;
+    ShowWrongTries();
+}
+
+void Form1::ShowWrongTries()
+{
+    // English says "1 wrong try" but "0 wrong tries"; a translation gives each number its form.
+    m_ui->lblWrongTries->setText(m_wrongTries == 1 ? tr("%n wrong try", nullptr, m_wrongTries)
+                                                   : tr("%n wrong tries", nullptr, m_wrongTries));
 }
 
 QLabel& Form1::Image1(int index) const

@@ -48,6 +48,10 @@ private:
     void MatchPicks();
     // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
     void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
+    // Counts the page just shown into the progress line: the run's pages so far, and as many as
+    // the counters let the run show in all; the new page has no wrong try yet.
+    void CountPage(bool alphabetic);
+    void ShowWrongTries();
 
     std::unique_ptr<Ui::Form1> m_ui;
     QuizState& m_quiz;
@@ -56,6 +60,11 @@ private:
     std::array<QRadioButton*, 4> m_option1{};
     std::array<QLabel*, 4> m_label1{};
     std::array<QRadioButton*, 6> m_option2{};
+    // The progress line's numbers: the pages this run has shown, all it shows, and the wrong
+    // pairs tried on the page on screen.
+    int m_pagesShown = 0;
+    int m_pagesInRun = 0;
+    int m_wrongTries = 0;
 };
 
 } // namespace vexlore

@@ -8,8 +8,11 @@
 #include "quiz_data/quiz_state.h"
 #include "ui_self_test.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QShortcut>
 
+#include <algorithm>
 #include <string>
 
 namespace vexlore {
@@ -42,6 +45,22 @@ QString Text(const std::string& name)
     return QString::fromStdString(name);
 }
 
+// The keys that select the answers, top to bottom.
+constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+
+// Each name of the list once, but `right`, in list order: the wrong answers a practice
+// question draws from.
+std::vector<std::string> OtherNames(const QuizState& quiz, const std::string& right)
+{
+    std::vector<std::string> others;
+    for (int i = 0; i < QuizState::ListLength; ++i) {
+        const std::string& name = quiz.ProvinceNames.at(static_cast<std::size_t>(i));
+        if (name != right && std::find(others.begin(), others.end(), name) == others.end())
+            others.push_back(name);
+    }
+    return others;
+}
+
 } // namespace
 
 Form3::Form3(QuizState& quiz, Platform& platform, QWidget* parent)
@@ -63,6 +82,13 @@ Form3::Form3(QuizState& quiz, Platform& platform, QWidget* parent)
     for (short index = 0; index < static_cast<short>(m_option5.size()); ++index)
         ConnectHandler(m_platform, m_option5[index], &QRadioButton::clicked, this, &Form3::Option5_Click, index);
     ConnectHandler(m_platform, m_ui->xform3, &QAction::triggered, this, &Form3::xform3_Click);
+    ConnectHandler(m_platform, m_ui->cmdPractise, &QPushButton::clicked, this, &Form3::cmdPractise_Click);
+    for (short index = 0; index < static_cast<short>(std::size(AnswerKeys)); ++index) {
+        // Only while this window has the focus: not in another exercise open beside it.
+        auto* key = new QShortcut(QKeySequence(AnswerKeys[index]), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        ConnectHandler(m_platform, key, &QShortcut::activated, this, &Form3::AnswerKey_Press, index);
+    }
+    m_ui->cmdPractise->hide();
 }
 
 Form3::~Form3() = default;
@@ -86,13 +112,28 @@ void Form3::Command1_Click()
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
     ClearPicture(*m_ui->Image2);
+
+    m_practiceNames.clear();
+    m_practice = {};
+    m_run = {};
+    m_ui->lblScore->clear();
+    m_ui->lblMissed->clear();
+    m_ui->cmdPractise->hide();
 }
 
 void Form3::Command2_Click()
 {
+    if (Practising()) {
+        AskPracticeQuestion();
+        return;
+    }
+
     // "12 or more" rather than "12": another window may have moved the counter past the list.
     if (m_quiz.AlphaCount >= LastPosition) {
         m_platform.messages.Show(tr("Press Start to Continue"));
+        // A run whose last question went unanswered, or that another window ended, ends here.
+        if (m_run.shown > 0 && !m_run.finished)
+            FinishRun();
         return;
     }
 
@@ -118,6 +159,7 @@ void Form3::Command2_Click()
             ++p;
             SetCaption(Option5(choices.at(n)), Text(names.at(p)));
         }
+        CountRunQuestion(name);
     } else if (m_ui->Option4->isChecked()) {
         m_quiz.ShuffleChoices();
         // Random mode advances the alphabetic counter too: it is this window's one counter.
@@ -135,20 +177,190 @@ void Form3::Command2_Click()
             q += n;
             SetCaption(Option5(choices.at(n)), Text(names.at(m_quiz.RandomOrder.at(q))));
         }
+        CountRunQuestion(name);
     }
 }
 
 void Form3::Option5_Click(short Index)
 {
-    if (Caption(Option5(Index)) == Tag(*m_ui->Image2))
+    const bool right = Caption(Option5(Index)) == Tag(*m_ui->Image2);
+    if (right)
         m_platform.messages.Show(tr("             Correct"));
     else
         m_platform.messages.Show(tr("Try Again"));
+    CountAnswer(right);
 }
 
 void Form3::xform3_Click()
 {
     UnloadWindow(*this);
+}
+
+void Form3::cmdPractise_Click()
+{
+    m_platform.messages.Show(tr("Practise the flags you missed, then press Start for a new run."));
+    HideAnswers();
+    ClearPicture(*m_ui->Image2);
+
+    std::vector<int> order(m_run.missed.size());
+    m_quiz.ShuffleInto(order);
+    m_practiceNames.clear();
+    for (const int i : order)
+        m_practiceNames.push_back(m_run.missed.at(static_cast<std::size_t>(i)));
+    m_practice = {};
+
+    m_ui->lblScore->clear();
+    m_ui->lblMissed->clear();
+    // The round's first question is a Next away, so the focus goes there. It moves before the
+    // button goes: after the message box the program is not active yet, and on activation Qt
+    // would hand a lost focus to the first control of the whole frame, another window's.
+    if (focusWidget() == m_ui->cmdPractise)
+        m_ui->Command2->setFocus(Qt::TabFocusReason);
+    m_ui->cmdPractise->hide();
+}
+
+void Form3::AnswerKey_Press(short Index)
+{
+    // Nothing while a message is up, nor while the answers are hidden (before the first question).
+    QRadioButton& answer = Option5(Index);
+    if (answer.isHidden() || QApplication::activeModalWidget())
+        return;
+    // The click selects the answer and runs Option5_Click, whose message comes as for the mouse.
+    answer.click();
+}
+
+int Form3::QuestionsLeft() const
+{
+    return std::max(LastPosition - m_quiz.AlphaCount, 0);
+}
+
+void Form3::Miss(Round& round)
+{
+    round.answered = true;
+    if (std::find(round.missed.begin(), round.missed.end(), round.current) == round.missed.end())
+        round.missed.push_back(round.current);
+}
+
+void Form3::CountQuestion(Round& round, const std::string& name)
+{
+    if (round.shown > 0 && !round.answered)
+        Miss(round);
+    ++round.shown;
+    round.answered = false;
+    round.current = name;
+}
+
+void Form3::CountRunQuestion(const std::string& name)
+{
+    // A question after a finished run (another window set the counter back) begins a new run.
+    if (m_run.finished) {
+        m_run = {};
+        m_ui->lblMissed->clear();
+        m_ui->cmdPractise->hide();
+    }
+    CountQuestion(m_run, name);
+    ShowScore(m_run, m_run.shown + QuestionsLeft());
+}
+
+void Form3::CountAnswer(bool right)
+{
+    Round& round = CurrentRound();
+    if (round.shown == 0 || round.answered || round.finished)
+        return;
+    round.answered = true;
+    if (right)
+        ++round.right;
+    else
+        Miss(round);
+
+    if (!Practising()) {
+        if (QuestionsLeft() == 0)
+            FinishRun();
+        else
+            ShowScore(m_run, m_run.shown + QuestionsLeft());
+    } else if (m_practice.shown == static_cast<int>(m_practiceNames.size())) {
+        FinishPractice();
+    } else {
+        ShowScore(m_practice, static_cast<int>(m_practiceNames.size()));
+    }
+}
+
+void Form3::FinishRun()
+{
+    if (!m_run.answered)
+        Miss(m_run);
+    m_run.finished = true;
+    m_ui->lblScore->setText(tr("Run finished: %n of %1 right at the first try", nullptr, m_run.right).arg(m_run.shown));
+    ShowMissed();
+    m_ui->cmdPractise->setVisible(!m_run.missed.empty());
+}
+
+void Form3::FinishPractice()
+{
+    if (!m_practice.answered)
+        Miss(m_practice);
+    m_practice.finished = true;
+    m_ui->lblScore->setText(
+        tr("Practice finished: %n of %1 right at the first try", nullptr, m_practice.right).arg(m_practice.shown));
+    // What Practise Missed asks again.
+    ShowMissed();
+    m_ui->cmdPractise->setVisible(true);
+}
+
+void Form3::ShowScore(const Round& round, int questions)
+{
+    m_ui->lblScore->setText(
+        tr("Question %1 of %2 · %n right at the first try", nullptr, round.right).arg(round.shown).arg(questions));
+}
+
+void Form3::ShowMissed()
+{
+    if (m_run.missed.empty()) {
+        m_ui->lblMissed->setText(tr("No flag missed."));
+        return;
+    }
+    QStringList names;
+    for (const std::string& name : m_run.missed)
+        names << Text(name);
+    m_ui->lblMissed->setText(tr("To practise: %1").arg(names.join(tr(", "))));
+}
+
+void Form3::AskPracticeQuestion()
+{
+    const int questions = static_cast<int>(m_practiceNames.size());
+    if (m_practice.shown >= questions) {
+        m_platform.messages.Show(tr("Press Start to Continue"));
+        if (!m_practice.finished)
+            FinishPractice();
+        return;
+    }
+
+    const std::string& name = m_practiceNames.at(static_cast<std::size_t>(m_practice.shown));
+    for (QRadioButton* answer : m_option5) {
+        answer->setVisible(true);
+        ClearSelection(*answer);
+    }
+    QLabel& image = *m_ui->Image2;
+    LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+    SetTag(image, Text(name));
+    image.setVisible(true);
+
+    // Three other names of the list, and a place for each of the four, from the program's
+    // generator into this round's own slots.
+    const std::vector<std::string> others = OtherNames(m_quiz, name);
+    std::vector<int> pick(others.size());
+    m_quiz.ShuffleInto(pick);
+    std::array<int, 4> places{};
+    m_quiz.ShuffleInto(places);
+    SetCaption(Option5(places[0]), Text(name));
+    for (std::size_t n = 1; n < places.size(); ++n) {
+        // A list of fewer than four different names repeats the others, or the right one.
+        const std::string& wrong = others.empty() ? name : others.at(static_cast<std::size_t>(pick.at((n - 1) % pick.size())));
+        SetCaption(Option5(places[n]), Text(wrong));
+    }
+
+    CountQuestion(m_practice, name);
+    ShowScore(m_practice, questions);
 }
 
 QRadioButton& Form3::Option5(int index) const

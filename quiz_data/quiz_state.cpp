@@ -178,6 +178,11 @@ void QuizState::ShuffleChoices()
     Shuffle(m_random, std::span(ChoiceOrder).first(4));
 }
 
+void QuizState::ShuffleInto(std::span<int> order)
+{
+    Shuffle(m_random, order);
+}
+
 void QuizState::SeedFromClock()
 {
     m_random.SeedFromClock();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,10 @@ public:
 
     // Seeds the generator, then a new random order of 0..3 into ChoiceOrder[0..3].
     void ShuffleChoices();
+
+    // A random order of 0..n-1 into the caller's own `order` (n = order.size()), drawn from the
+    // program's generator as ShuffleProvinces draws; does not seed, and writes no shared slot.
+    void ShuffleInto(std::span<int> order);
 
     // Seeds the generator from the clock.
     void SeedFromClock();

@@ -254,6 +254,67 @@ private slots:
         QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 
+    void progressLine_data()
+    {
+        // What happens before the flags are counted: "S" Start, "R" Random mode, "N" a Next,
+        // "2" Learn 2's Start and one alphabetic page, "3" Self Test's Start (then this window
+        // again); then the progress line after each of the Nexts that follow.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("nexts");
+        QTest::addColumn<QStringList>("lines");
+
+        QStringList thirteen;
+        for (int k = 1; k <= 13; ++k)
+            thirteen << QStringLiteral("Flag %1 of 13").arg(k);
+        QStringList twelve;
+        for (int k = 1; k <= 12; ++k)
+            twelve << QStringLiteral("Flag %1 of 12").arg(k);
+        QTest::newRow("alphabetic run") << "S" << 14 << (thirteen + QStringList{thirteen.last()});
+        QTest::newRow("random run") << "RS" << 13 << thirteen;
+        QTest::newRow("Next before any Start") << "" << 12 << twelve;
+        QTest::newRow("random, Next before any Start") << "R" << 12 << twelve;
+        // Learn 2 leaves AlphaCount at 4: the run goes on at list position 5, 8 flags from the end.
+        QTest::newRow("run continued after Learn 2 moved the counter")
+            << "SNNN2" << 3 << QStringList{"Flag 4 of 11", "Flag 5 of 11", "Flag 6 of 11"};
+        // A finished run that another window's Start sets back begins a new run.
+        QTest::newRow("new run after another window's Start")
+            << "SNNNNNNNNNNNNN3" << 2 << QStringList{"Flag 1 of 13", "Flag 2 of 13"};
+    }
+
+    // "Flag k of n": the place of the flag on screen among all the run really shows.
+    void progressLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, nexts);
+        QFETCH(QStringList, lines);
+        Learn1 learn1;
+        auto* progress = learn1.Control<QLabel>("lblProgress");
+        QCOMPARE(progress->text(), QString());
+        for (const QChar step : before) {
+            if (step == u'S') {
+                learn1.Start();
+                QCOMPARE(progress->text(), QString());
+            } else if (step == u'R') {
+                learn1.Select("Option4");
+            } else if (step == u'N') {
+                learn1.Next();
+            } else {
+                const bool learn2 = step == u'2';
+                learn1.main.Trigger(learn2 ? "mnufield2" : "xself");
+                QWidget* other = learn1.main.Current()->widget();
+                other->findChild<QPushButton*>(learn2 ? "Command4" : "Command1")->click();
+                if (learn2)
+                    other->findChild<QPushButton*>("Command2")->click();
+            }
+        }
+        QStringList shown;
+        for (int k = 0; k < nexts; ++k) {
+            learn1.Next();
+            shown << progress->text();
+        }
+        QCOMPARE(shown, lines);
+    }
+
     void shortListIsReportedAndEndsTheProgram()
     {
         AppFixture app;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -410,6 +411,76 @@ private slots:
             }
         }
         QVERIFY(named > 0);
+    }
+
+    // Keys 1 to 4 select Self Test's answers from top to bottom and give their verdicts as clicks
+    // do, in a run and in a practice round; not before the first question, nor under a message.
+    void answerKeys()
+    {
+        KeyboardUser user;
+        user.Choose(SelfTest);
+        QWidget* form = user.main.Current()->widget();
+        auto answer = [&](int j) { return user.Control<QRadioButton>(QStringLiteral("Option5_%1").arg(j)); };
+        const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+        // The places of the answers' captions, top to bottom.
+        for (int j = 1; j < 4; ++j)
+            QVERIFY(answer(j)->y() > answer(j - 1)->y());
+
+        user.Press(Qt::Key_1);
+        QCOMPARE(user.Shown(), QStringList());
+        user.Control<QPushButton>("Command1")->click();
+        auto* next = user.Control<QPushButton>("Command2");
+        QVERIFY(user.Reach(next));
+        user.Press(Qt::Key_Return);
+        const bool firstRight = answer(0)->text() == vexlore::Tag(*user.Control<QLabel>("Image2"));
+
+        auto pressEach = [&] {
+            for (int j = 0; j < 4; ++j) {
+                user.Shown().clear();
+                user.Press(keys[j]);
+                QCOMPARE(user.Shown(), QStringList{answer(j)->text() == vexlore::Tag(*user.Control<QLabel>("Image2")) ? Correct : TryAgain});
+                for (int other = 0; other < 4; ++other)
+                    QCOMPARE(answer(other)->isChecked(), other == j);
+                // The focus stays where it was: Enter goes on to the next question.
+                QCOMPARE(user.Focus(), next);
+            }
+        };
+        pressEach();
+        if (QTest::currentTestFailed())
+            return;
+        // The first key counted, as a first click would.
+        QCOMPARE(user.Control<QLabel>("lblScore")->text(),
+                 QString::fromUtf8("Question 1 of 13 · %1 right at the first try").arg(firstRight ? 1 : 0));
+
+        {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vexlore"), QStringLiteral("a message"), QMessageBox::Ok,
+                            user.main.window.get());
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            user.Shown().clear();
+            user.Press(Qt::Key_2);
+            QTest::keyClick(form, Qt::Key_2);
+            QCOMPARE(user.Shown(), QStringList());
+            QVERIFY(answer(3)->isChecked());
+        }
+        user.main.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(user.main.window.get()));
+
+        // The rest of the run unanswered, then a practice round of the flags missed.
+        for (int k = 0; k < 13; ++k)
+            next->click();
+        auto* practise = user.Control<QPushButton>("cmdPractise");
+        QVERIFY(practise->isVisible());
+        QVERIFY(user.Reach(practise));
+        user.Press(Qt::Key_Return);
+        QCOMPARE(user.Shown().last(), QStringLiteral("Practise the flags you missed, then press Start for a new run."));
+        QCOMPARE(user.Focus(), next);
+        user.Press(Qt::Key_3);
+        QVERIFY(!answer(2)->isChecked());
+        user.Press(Qt::Key_Return);
+        QCOMPARE(user.Control<QLabel>("lblScore")->text(), QString::fromUtf8("Question 1 of %1 · 0 right at the first try").arg(firstRight ? 12 : 13));
+        pressEach();
     }
 };
 

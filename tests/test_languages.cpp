@@ -2,6 +2,7 @@
 // source, and French (1), with the translations installed as the program installs them. The
 // same table of windows and texts runs in both, each build checking its own column.
 #include "form_driver.h"
+#include "longest_lines.h"
 
 #include "exercises/control_state.h"
 #include "exercises/flash_cards.h"
@@ -290,6 +291,83 @@ private slots:
         }) << "             Correct|Try Again"
            << "             Bonne réponse!|Essayez encore";
 
+        // Progress and score lines
+        QTest::newRow("Learn 1: progress line") << Probe([](Program& p) {
+            p.main.Trigger("mnuField1");
+            p.Click("Command1");
+            for (int i = 0; i < 5; ++i)
+                p.Click("Command2");
+            return p.Text("lblProgress");
+        }) << "Flag 5 of 13"
+           << "Drapeau 5 sur 13";
+        QTest::newRow("Learn 2: page line and wrong tries") << Probe([](Program& p) {
+            p.main.Trigger("mnufield2");
+            p.Click("Command4");
+            p.Click("Command2");
+            p.Click("Command2");
+            QStringList lines{p.Text("lblPage"), p.Text("lblWrongTries")};
+            p.Click("Option1_0");
+            const QString name = Tag(*p.Control<QLabel>("Image1_0"));
+            for (const char* button : {"Option2_0", "Option2_1", "Option2_2", "Option2_3"}) {
+                if (p.Text(button) != name) {
+                    p.Click(button);
+                    lines << p.Text("lblWrongTries");
+                }
+            }
+            return lines.join(u'|');
+        }) << "Page 2 of 3|0 wrong tries|1 wrong try|2 wrong tries|3 wrong tries"
+           << "Page 2 sur 3|0 essai manqué|1 essai manqué|2 essais manqués|3 essais manqués";
+        QTest::newRow("Self Test: score line, result, practice round") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            p.Click("Command1");
+            QStringList lines;
+            for (int k = 0; k < 13; ++k) {
+                p.Click("Command2");
+                const QString right = Tag(*p.Control<QLabel>("Image2"));
+                for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
+                    if ((p.Text(button) == right) == (k != 1)) {
+                        p.Click(button);
+                        break;
+                    }
+                }
+                if (k < 2)
+                    lines << p.Text("lblScore");
+            }
+            lines << p.Text("lblScore") << p.Text("lblMissed") << p.Text("cmdPractise");
+            p.Click("cmdPractise");
+            lines << p.LastMessage();
+            p.Click("Command2");
+            p.Click("Command2");
+            lines << p.Text("lblScore") << p.LastMessage();
+            return lines.join(u'|');
+        }) << QString::fromUtf8("Question 1 of 13 · 1 right at the first try|Question 2 of 13 · 1 right at the first try|"
+                                "Run finished: 12 of 13 right at the first try|To practise: British Columbia|"
+                                "Practise Missed|Practise the flags you missed, then press Start for a new run.|"
+                                "Practice finished: 0 of 1 right at the first try|Press Start to Continue")
+           << QString::fromUtf8("Question 1 sur 13 · 1 bonne réponse du premier coup|"
+                                "Question 2 sur 13 · 1 bonne réponse du premier coup|"
+                                "Série terminée") + Nbsp + QString::fromUtf8(": 12 bonnes réponses sur 13 du premier coup|"
+                                "À revoir") + Nbsp + QString::fromUtf8(": Colombie-Britannique|Revoir les manqués|"
+                                "Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.|"
+                                "Révision terminée") + Nbsp + QString::fromUtf8(": 0 bonne réponse sur 1 du premier coup|"
+                                "Appuyez sur Débuter pour continuer");
+        QTest::newRow("Self Test: a run without a miss") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            p.Click("Command1");
+            for (int k = 0; k < 13; ++k) {
+                p.Click("Command2");
+                const QString right = Tag(*p.Control<QLabel>("Image2"));
+                for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
+                    if (p.Text(button) == right) {
+                        p.Click(button);
+                        break;
+                    }
+                }
+            }
+            return p.Text("lblScore") + u'|' + p.Text("lblMissed");
+        }) << "Run finished: 13 of 13 right at the first try|No flag missed."
+           << "Série terminée" + Nbsp + ": 13 bonnes réponses sur 13 du premier coup|Aucun drapeau manqué.";
+
         // Help and About
         QTest::newRow("Help") << Probe([](Program& p) {
             p.main.Trigger("mnuHelp1");
@@ -445,6 +523,33 @@ private slots:
                 }
             }
             control->setProperty("text", QString());
+        }
+        overflows.removeDuplicates();
+        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+    }
+
+    // The progress and score lines and Practise Missed fit at their longest, in the language.
+    void progressLinesFit()
+    {
+#ifdef _WIN32
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt's offscreen platform on Windows finds no system fonts");
+#endif
+        Program program;
+        QStringList overflows;
+        QStringList lines;
+        ShowLongestLines(program.main, [&](QWidget& window) {
+            overflows << Overflows(window);
+            for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed"}) {
+                if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name)))
+                    lines << label->text();
+            }
+        });
+        QCOMPARE(program.main.fake.messages.failures, QStringList());
+        const QString all = lines.join(u'\n');
+        if (French) {
+            QVERIFY2(all.contains(QStringLiteral("Drapeau 13 sur 13")), qPrintable(all));
+            QVERIFY2(all.contains(QStringLiteral("Révision terminée")), qPrintable(all));
         }
         overflows.removeDuplicates();
         QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));

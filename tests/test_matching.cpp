@@ -502,6 +502,66 @@ private slots:
         QVERIFY2(failures[0].contains(learn2.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
         QCOMPARE(learn2.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
+    void pageLine_data()
+    {
+        QTest::addColumn<QString>("modes"); // the mode of each Next: "a" alphabetic, "r" random
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("alphabetic run") << "aaaa" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        QTest::newRow("random run") << "rrrr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        // Each mode goes on from its own counter: after two alphabetic pages, random has three.
+        QTest::newRow("modes mixed") << "aarr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 5", "Page 4 of 5"};
+    }
+
+    // "Page k of n": the page on screen among all the run really shows in the mode of its Next.
+    void pageLine()
+    {
+        QFETCH(QString, modes);
+        QFETCH(QStringList, lines);
+        Learn2 learn2;
+        auto* page = learn2.Control<QLabel>("lblPage");
+        QCOMPARE(page->text(), QString());
+        learn2.Start();
+        QStringList shown;
+        for (const QChar mode : modes) {
+            learn2.Mode(mode == u'r');
+            learn2.Next();
+            shown << page->text();
+        }
+        QCOMPARE(shown, lines);
+        learn2.Start();
+        QCOMPARE(page->text(), QString());
+        QCOMPARE(learn2.Control<QLabel>("lblWrongTries")->text(), QString());
+    }
+
+    // A wrong pair is counted beside the page line; a pick that pairs nothing, a right pair, or
+    // a pick beside a matched (hidden) name is not.
+    void wrongTriesOfThePage()
+    {
+        Learn2 learn2;
+        auto* tries = learn2.Control<QLabel>("lblWrongTries");
+        learn2.Start();
+        learn2.Next();
+        QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
+
+        learn2.Click(learn2.Flag(0));
+        QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
+        learn2.Click(learn2.NameOf(1));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        learn2.Click(learn2.NameOf(2));
+        QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
+        learn2.Click(learn2.NameOf(0));
+        QCOMPARE(learn2.Shown().last(), Correct);
+        QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
+        // The name just matched is hidden and still picked: a new flag pairs with nothing.
+        learn2.Click(learn2.Flag(3));
+        QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
+        learn2.Click(learn2.NameOf(1));
+        QCOMPARE(tries->text(), QStringLiteral("3 wrong tries"));
+
+        learn2.Next();
+        QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
+        QCOMPARE(learn2.Control<QLabel>("lblPage")->text(), QStringLiteral("Page 2 of 3"));
+    }
 };
 
 QTEST_MAIN(TestMatching)

@@ -126,6 +126,7 @@ private slots:
     void shufflesArePermutations();
     void constructorSeedsAndShuffles();
     void onlyChoiceShuffleSeeds();
+    void shuffleIntoFillsOnlyTheCallersSlots();
 
     void reseedingChangesSequence();
     void generatorsMadeTogetherDiffer();
@@ -436,6 +437,26 @@ void TestQuizState::onlyChoiceShuffleSeeds()
     QCOMPARE(random.Events(), afterConstruction + std::string(13, 'D'));
     state.ShuffleChoices();
     QCOMPARE(random.Events(), afterConstruction + std::string(13, 'D') + "S" + std::string(4, 'D'));
+}
+
+// A shuffle into the caller's own slots draws from the same generator, without seeding, and
+// leaves every shared slot alone.
+void TestQuizState::shuffleIntoFillsOnlyTheCallersSlots()
+{
+    std::vector<float> script = ConstructionScript();
+    script.insert(script.end(), {0.7f, 0.1f, 0.3f, 0.5f, 0.9f});
+    ScriptedRandom random(script);
+    QuizState state("app", random);
+    const std::string afterConstruction = random.Events();
+    const auto randomOrder = state.RandomOrder;
+    const auto choiceOrder = state.ChoiceOrder;
+
+    std::array<int, 5> order{};
+    state.ShuffleInto(order);
+    QVERIFY((order == std::array<int, 5>{3, 0, 1, 2, 4}));
+    QCOMPARE(random.Events(), afterConstruction + std::string(5, 'D'));
+    QVERIFY(state.RandomOrder == randomOrder);
+    QVERIFY(state.ChoiceOrder == choiceOrder);
 }
 
 void TestQuizState::reseedingChangesSequence()

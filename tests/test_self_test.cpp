@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "scripted_random.h"
 
 #include "exercises/control_state.h"
 #include "exercises/self_test.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 using vexlore::MDIForm1;
 
@@ -60,6 +62,23 @@ public:
 
     QString RightAnswer() const { return vexlore::Tag(*Image()); }
     bool HasPicture() const { return !Image()->pixmap().isNull(); }
+
+    QString Score() const { return Control<QLabel>(QStringLiteral("lblScore"))->text(); }
+    QString Missed() const { return Control<QLabel>(QStringLiteral("lblMissed"))->text(); }
+    QPushButton* Practise() const { return Control<QPushButton>(QStringLiteral("cmdPractise")); }
+
+    // Selects the answers of `answers` in turn: "r" the right one, "w" a wrong one.
+    void Answer(const QString& answers)
+    {
+        for (const QChar answer : answers) {
+            for (int j = 0; j < 4; ++j) {
+                if ((vexlore::Caption(*this->Answer(j)) == RightAnswer()) == (answer == u'r')) {
+                    this->Answer(j)->click();
+                    break;
+                }
+            }
+        }
+    }
 
     bool ShowsFlagOf(const QString& name) const
     {
@@ -434,6 +453,234 @@ private slots:
         QVERIFY2(failure.contains(test.app.ShownPath("Provinces.txt"), Qt::CaseInsensitive) && failure.contains("2"),
                  qPrintable(failure));
         QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
+    }
+
+    void scoreLines_data()
+    {
+        // Before the run: "S" Start, "R" Random mode with a known order. Then one entry per Next:
+        // the answers selected ("r" right, "w" wrong, "" none), or "L2" for a Start and a page of
+        // Learn 2 in between, which moves AlphaCount to 4.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("checkAfter"); // the entry after which `lineThere` is the score line
+        QTest::addColumn<QString>("lineThere");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("missed");
+
+        const QStringList allRight(13, QStringLiteral("r"));
+        auto with = [](QStringList questions, std::initializer_list<std::pair<int, const char*>> changes) {
+            for (const auto& [question, answers] : changes)
+                questions[question - 1] = QString::fromLatin1(answers);
+            return questions;
+        };
+
+        QTest::newRow("all right") << "S" << allRight << 7 << QString::fromUtf8("Question 7 of 13 · 7 right at the first try")
+                                   << "Run finished: 13 of 13 right at the first try" << "No flag missed.";
+        QTest::newRow("misses at 2 and 5")
+            << "S" << with(allRight, {{2, "w"}, {5, "w"}}) << 7
+            << QString::fromUtf8("Question 7 of 13 · 5 right at the first try")
+            << "Run finished: 11 of 13 right at the first try"
+            << "To practise: British Columbia, Newfoundland and Labrador";
+        QTest::newRow("a second answer after a miss, a wrong one after a right one")
+            << "S" << with(allRight, {{2, "wr"}, {3, "rw"}, {13, "wwr"}}) << 3
+            << QString::fromUtf8("Question 3 of 13 · 2 right at the first try")
+            << "Run finished: 11 of 13 right at the first try" << "To practise: British Columbia, Yukon";
+        QTest::newRow("a question left unanswered")
+            << "S" << with(allRight, {{4, ""}}) << 5 << QString::fromUtf8("Question 5 of 13 · 4 right at the first try")
+            << "Run finished: 12 of 13 right at the first try" << "To practise: New Brunswick";
+        // The last question unanswered: the Next that finds the run over gives the result.
+        QTest::newRow("the last question unanswered")
+            << "S" << (with(allRight, {{13, ""}}) << "") << 13
+            << QString::fromUtf8("Question 13 of 13 · 12 right at the first try")
+            << "Run finished: 12 of 13 right at the first try" << "To practise: Yukon";
+        QTest::newRow("Next before any Start") << "" << QStringList(12, QStringLiteral("r")) << 1
+                                               << QString::fromUtf8("Question 1 of 12 · 1 right at the first try")
+                                               << "Run finished: 12 of 12 right at the first try" << "No flag missed.";
+        // Questions 1 to 3 at list positions 0 to 2; Learn 2 leaves AlphaCount at 4, so the run
+        // goes on at position 5 and shows 8 more.
+        QTest::newRow("a run continued after Learn 2 moved the counter")
+            << "S" << (QStringList{"r", "w", "r", "L2"} + QStringList(8, QStringLiteral("r"))) << 5
+            << QString::fromUtf8("Question 4 of 11 · 3 right at the first try")
+            << "Run finished: 10 of 11 right at the first try" << "To practise: British Columbia";
+        QTest::newRow("random") << "RS" << with(allRight, {{1, "w"}, {8, "w"}, {9, "w"}}) << 1
+                                << QString::fromUtf8("Question 1 of 13 · 0 right at the first try")
+                                << "Run finished: 10 of 13 right at the first try"
+                                << "To practise: Northwest Territories, Alberta, Ontario";
+    }
+
+    // The score line counts the questions a run really shows and those whose first answer was
+    // right; after the last answer it gives the result and the flags to practise.
+    void scoreLines()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, questions);
+        QFETCH(int, checkAfter);
+        QFETCH(QString, lineThere);
+        QFETCH(QString, result);
+        QFETCH(QString, missed);
+        SelfTest test;
+        QCOMPARE(test.Score(), QString());
+        if (before.contains(u'R'))
+            test.Select("Option4");
+        if (before.contains(u'S'))
+            test.Start();
+        if (before.contains(u'R'))
+            test.Quiz().RandomOrder = SomeOrder;
+
+        for (int k = 0; k < questions.size(); ++k) {
+            if (questions[k] == QStringLiteral("L2")) {
+                test.main.Trigger("mnufield2");
+                QWidget* learn2 = test.main.Current()->widget();
+                learn2->findChild<QPushButton*>("Command4")->click();
+                learn2->findChild<QPushButton*>("Command2")->click();
+                QCOMPARE(test.Quiz().AlphaCount, 4);
+                test.main.Trigger("xform1");
+            } else {
+                test.Next();
+                test.Answer(questions[k]);
+                // Until the last answer, the result is not there, nor Practise Missed.
+                if (k + 1 < questions.size()) {
+                    QVERIFY2(!test.Score().startsWith(QStringLiteral("Run")), qPrintable(test.Score()));
+                    QVERIFY(test.Practise()->isHidden());
+                }
+            }
+            if (k + 1 == checkAfter)
+                QCOMPARE(test.Score(), lineThere);
+        }
+        QCOMPARE(test.Score(), result);
+        QCOMPARE(test.Missed(), missed);
+        QCOMPARE(test.Practise()->isHidden(), missed == QStringLiteral("No flag missed."));
+
+        // Then Next and the answers behave as before, and change nothing of the result.
+        test.Shown().clear();
+        test.Next();
+        test.Answer(QStringLiteral("wr"));
+        QCOMPARE(test.Shown(), (QStringList{Guard, TryAgain, Correct}));
+        QCOMPARE(test.Score(), result);
+        QCOMPARE(test.Missed(), missed);
+
+        test.Start();
+        QCOMPARE(test.Score(), QString());
+        QCOMPARE(test.Missed(), QString());
+        QVERIFY(test.Practise()->isHidden());
+    }
+
+    // A practice round asks each missed flag once, as a question of four different names, with
+    // its own count, and leaves every shared value as it found it.
+    void practiceRound()
+    {
+        SelfTest test;
+        test.Start();
+        for (int k = 0; k < 13; ++k) {
+            test.Next();
+            test.Answer(k == 1 || k == 4 || k == 10 ? QStringLiteral("wr") : QStringLiteral("r"));
+        }
+        QCOMPARE(test.Missed(), QStringLiteral("To practise: British Columbia, Newfoundland and Labrador, Quebec"));
+        QVERIFY(test.Practise()->isVisible());
+
+        // The state as another window finds it, with orders no shuffle would leave.
+        auto& quiz = test.Quiz();
+        quiz.RandomOrder = SomeOrder;
+        quiz.ChoiceOrder = {3, 1, 0, 2, 0};
+        quiz.RandomCount = 7;
+        const auto names = quiz.ProvinceNames;
+        const auto state = std::tuple(quiz.AlphaCount, quiz.RandomCount, quiz.RandomOrder, quiz.ChoiceOrder,
+                                      quiz.PickedFlag, quiz.PickedName);
+
+        test.Shown().clear();
+        test.Practise()->click();
+        QCOMPARE(test.Shown(), QStringList{"Practise the flags you missed, then press Start for a new run."});
+        QVERIFY(test.Practise()->isHidden());
+        QVERIFY(!test.HasPicture());
+        QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
+        QCOMPARE(test.Score(), QString());
+
+        QStringList asked;
+        for (int k = 0; k < 3; ++k) {
+            test.Next();
+            const QString right = test.RightAnswer();
+            asked << right;
+            QVERIFY(test.ShowsFlagOf(right));
+            QCOMPARE(test.AnswerStates(), QStringLiteral("oooo"));
+            const QStringList captions = test.Captions();
+            QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 4);
+            QVERIFY(captions.contains(right));
+            for (const QString& caption : captions)
+                QVERIFY2(DefaultNames.contains(caption), qPrintable(caption));
+            QCOMPARE(test.Score(), QString::fromUtf8("Question %1 of 3 · %2 right at the first try").arg(k + 1).arg(k == 0 ? 0 : 1));
+            test.Shown().clear();
+            test.Answer(k == 0 ? QStringLiteral("r") : QStringLiteral("wr"));
+            QCOMPARE(test.Shown().first(), k == 0 ? Correct : TryAgain);
+        }
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"British Columbia", "Newfoundland and Labrador", "Quebec"}));
+        QCOMPARE(test.Score(), QStringLiteral("Practice finished: 1 of 3 right at the first try"));
+        QCOMPARE(test.Missed(), QStringLiteral("To practise: British Columbia, Newfoundland and Labrador, Quebec"));
+        QVERIFY(test.Practise()->isVisible());
+
+        test.Shown().clear();
+        test.Next();
+        QCOMPARE(test.Shown(), QStringList{Guard});
+        QCOMPARE(quiz.ProvinceNames, names);
+        QVERIFY(std::tuple(quiz.AlphaCount, quiz.RandomCount, quiz.RandomOrder, quiz.ChoiceOrder, quiz.PickedFlag,
+                           quiz.PickedName)
+                == state);
+
+        // Start ends the round and begins a run as always.
+        test.Start();
+        test.Next();
+        QCOMPARE(test.RightAnswer(), DefaultNames[0]);
+        QCOMPARE(test.Score(), QString::fromUtf8("Question 1 of 13 · 0 right at the first try"));
+    }
+
+    // The round's order and each question's places come from the program's generator.
+    void practiceRoundDrawsFromTheGenerator()
+    {
+        AppFixture app;
+        FakePlatform fake;
+        // Construction, the load and Start take in-order draws; then the round's order of two,
+        // reversed; then for each question the other names in list order and the places of the
+        // answers, the right one last.
+        std::vector<float> script = vexlore::InOrderScript(vexlore::QuizState::ListLength);
+        for (const std::vector<float>& part : {vexlore::InOrderScript(4), vexlore::InOrderScript(4), vexlore::InOrderScript(vexlore::QuizState::ListLength),
+                                 vexlore::InOrderScript(4), std::vector<float>{0.75f, 0.25f}}) {
+            script.insert(script.end(), part.begin(), part.end());
+        }
+        for (int question = 0; question < 2; ++question) {
+            const std::vector<float> others = vexlore::InOrderScript(12);
+            script.insert(script.end(), others.begin(), others.end());
+            script.insert(script.end(), {0.875f, 0.125f, 0.375f, 0.625f});
+        }
+        vexlore::ScriptedRandom random(script);
+        vexlore::QuizState quiz(app.Folder(), random);
+        vexlore::Form3 form(quiz, fake.platform);
+        form.Form_Load();
+        form.show();
+        auto* next = form.findChild<QPushButton*>("Command2");
+        auto answer = [&form](int j) { return form.findChild<QRadioButton*>(QStringLiteral("Option5_%1").arg(j)); };
+        form.findChild<QPushButton*>("Command1")->click();
+        for (int k = 0; k < 13; ++k) {
+            next->click();
+            // Wrong at Alberta and Manitoba, right elsewhere.
+            const bool miss = k == 0 || k == 2;
+            for (int j = 0; j < 4; ++j) {
+                if ((answer(j)->text() == vexlore::Tag(*form.findChild<QLabel*>("Image2"))) != miss) {
+                    answer(j)->click();
+                    break;
+                }
+            }
+        }
+        form.findChild<QPushButton*>("cmdPractise")->click();
+
+        const QStringList expected[] = {{"Alberta", "British Columbia", "New Brunswick", "Manitoba"},
+                                        {"British Columbia", "Manitoba", "New Brunswick", "Alberta"}};
+        for (const QStringList& captions : expected) {
+            next->click();
+            QCOMPARE((QStringList{answer(0)->text(), answer(1)->text(), answer(2)->text(), answer(3)->text()}), captions);
+            QCOMPARE(vexlore::Tag(*form.findChild<QLabel*>("Image2")), captions[3]);
+        }
+        QCOMPARE(random.Draws(), script.size());
+        QCOMPARE(fake.messages.failures, QStringList());
     }
 };
 

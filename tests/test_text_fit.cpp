@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "longest_lines.h"
 
 #include "shell/application_setup.h"
 
@@ -140,6 +141,33 @@ private slots:
             }
         }
         QVERIFY(checked > 0);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
+    }
+
+    // The progress and score lines and Practise Missed fit at their longest.
+    void progressLinesFit()
+    {
+#ifdef _WIN32
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt's offscreen platform on Windows finds no system fonts");
+#endif
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        QStringList misfits;
+        int checked = 0;
+        ShowLongestLines(main, [&](QWidget& window) {
+            for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed", "cmdPractise"}) {
+                auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+                if (!control || TextOf(*control).isEmpty())
+                    continue;
+                ++checked;
+                const QString misfit = Misfit(*control, TextOf(*control));
+                if (!misfit.isEmpty())
+                    misfits << misfit;
+            }
+        });
+        QCOMPARE(main.fake.messages.failures, QStringList());
+        QCOMPARE(checked, 11);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
     }
 };

@@ -55,6 +55,14 @@
         <source>Flag</source>
         <translation>Drapeau</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Wrong tries on this page</source>
+        <translation>Essais manqués sur cette page</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -98,6 +106,10 @@
         <source>Flag</source>
         <translation>Drapeau</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -132,6 +144,18 @@
     <message>
         <source>Flag</source>
         <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Practise Missed</source>
+        <translation>Revoir les manqués</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Flags to practise</source>
+        <translation>Drapeaux à revoir</translation>
     </message>
 </context>
 <context>
@@ -314,6 +338,24 @@
         <source>Corect</source>
         <translation>Bonne réponse!</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong try</source>
+        <translation>
+            <numerusform>%n essai manqué</numerusform>
+            <numerusform>%n essais manqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n essai manqué</numerusform>
+            <numerusform>%n essais manqués</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vexlore::Form2</name>
@@ -328,6 +370,10 @@
     <message>
         <source>Press Start to Continue</source>
         <translation>Appuyez sur Débuter pour continuer</translation>
+    </message>
+    <message>
+        <source>Flag %1 of %2</source>
+        <translation>Drapeau %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -355,6 +401,43 @@
     <message>
         <source>Try Again</source>
         <translation>Essayez encore</translation>
+    </message>
+    <message>
+        <source>Practise the flags you missed, then press Start for a new run.</source>
+        <translation>Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Run finished: %n of %1 right at the first try</source>
+        <translation>
+            <numerusform>Série terminée&#xa0;: %n bonne réponse sur %1 du premier coup</numerusform>
+            <numerusform>Série terminée&#xa0;: %n bonnes réponses sur %1 du premier coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice finished: %n of %1 right at the first try</source>
+        <translation>
+            <numerusform>Révision terminée&#xa0;: %n bonne réponse sur %1 du premier coup</numerusform>
+            <numerusform>Révision terminée&#xa0;: %n bonnes réponses sur %1 du premier coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question %1 of %2 · %n right at the first try</source>
+        <translation>
+            <numerusform>Question %1 sur %2 · %n bonne réponse du premier coup</numerusform>
+            <numerusform>Question %1 sur %2 · %n bonnes réponses du premier coup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No flag missed.</source>
+        <translation>Aucun drapeau manqué.</translation>
+    </message>
+    <message>
+        <source>To practise: %1</source>
+        <translation>À revoir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
