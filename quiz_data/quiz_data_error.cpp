@@ -6,17 +6,18 @@ namespace vexlore {
 
 namespace {
 
-std::string FillIn(std::string_view format, const std::vector<QuizDataError::Argument>& arguments,
-                   const std::function<std::string(const std::string&)>& translate)
+using Translate = std::function<std::string(const std::string&)>;
+
+template <typename Value, typename Show>
+std::string FillIn(std::string_view format, const std::vector<Value>& values, const Show& show)
 {
     std::string text;
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
             const auto number = static_cast<std::size_t>(format[i + 1] - '0');
-            if (number <= arguments.size()) {
-                const QuizDataError::Argument& argument = arguments[number - 1];
-                text += argument.translatable && translate ? translate(argument.text) : argument.text;
+            if (number <= values.size()) {
+                text += show(values[number - 1]);
                 ++i;
                 continue;
             }
@@ -24,6 +25,17 @@ std::string FillIn(std::string_view format, const std::vector<QuizDataError::Arg
         text += c;
     }
     return text;
+}
+
+std::string FillIn(std::string_view format, const std::vector<QuizDataError::Argument>& arguments,
+                   const Translate& translate)
+{
+    return FillIn(format, arguments, [&translate](const QuizDataError::Argument& argument) {
+        if (!argument.translatable)
+            return argument.text;
+        const std::string phrase = translate ? translate(argument.text) : argument.text;
+        return FillIn(phrase, argument.values, [](const std::string& value) { return value; });
+    });
 }
 
 } // namespace

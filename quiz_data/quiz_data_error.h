@@ -23,10 +23,11 @@ public:
     static constexpr char Context[] = "vexlore::QuizData";
 
     // One value that the sentence names: a path or a name, shown as it is, or a phrase marked
-    // with VEXLORE_TRANSLATABLE, shown in the user's language.
+    // with VEXLORE_TRANSLATABLE, shown in the user's language with each %n replaced by value n.
     struct Argument {
         std::string text;
         bool translatable = false;
+        std::vector<std::string> values;
     };
 
     // `format` must outlive the error: a string literal.

@@ -70,7 +70,11 @@ public:
 
     // How the list file and the flag pictures are matched when no file has the exact name
     // (FindIgnoringCase). The default ignores ASCII letter case.
-    void SetNameKey(NameKey key) { m_nameKey = std::move(key); }
+    void SetNameKey(NameKey key)
+    {
+        m_nameKey = key;
+        m_doubleSizePictures = DoubleSizeLookup(std::move(key));
+    }
 
     const std::filesystem::path& AppFolder() const { return m_appFolder; }
 

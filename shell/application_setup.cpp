@@ -14,6 +14,8 @@ namespace vexlore {
 
 void SetUpApplication()
 {
+    // The caption of every message box, a failure at start-up included.
+    QCoreApplication::setApplicationName(ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     // Lets a desktop match the windows with the installed menu entry, <id>.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
@@ -23,7 +25,12 @@ void SetUpApplication()
 
 Language SetUpLanguage(const std::filesystem::path& appFolder)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // As the system's own programs choose it: Qt would take LANGUAGE even in a C locale.
+    const Language language = ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
+#else
     const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+#endif
     InstallTranslations(language, appFolder);
     return language;
 }

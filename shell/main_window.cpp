@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "shell/application_setup.h"
+
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
@@ -94,7 +96,7 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::MDIForm_Load()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Vexlore"));
+    QCoreApplication::setApplicationName(ApplicationTitle);
     OpenWindow(Child::Welcome);
 }
 
