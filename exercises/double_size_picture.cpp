@@ -2,7 +2,7 @@
 
 #include "quiz_data/double_size_lookup.h"
 
-#include <stdexcept>
+#include "quiz_data/failure.h"
 
 namespace vexlore {
 
@@ -26,7 +26,7 @@ QPixmap DoubleSizePixmap(const QImage& picture, const std::filesystem::path& pat
             return {};
         sharpPicture.setDevicePixelRatio(DoubleSize);
         return QPixmap::fromImage(sharpPicture);
-    } catch (const std::runtime_error&) {
+    } catch (const Failure&) {
         // A broken double-size version is no reason to stop: the picture itself is sound.
         return {};
     }

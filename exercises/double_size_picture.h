@@ -10,7 +10,7 @@ namespace vexlore {
 
 class DoubleSizeLookup;
 
-// Reads a picture file, checked; throws std::runtime_error naming the file and the fault.
+// Reads a picture file, checked; throws Failure naming the file and the fault.
 using PictureReader = std::function<QImage(const std::filesystem::path&)>;
 
 // The double-size version of `picture`, already read from `path`, to show in its place in an

@@ -4,7 +4,7 @@
 #include "quiz_data/file_reason.h"
 #include "quiz_data/opened_file.h"
 #include "quiz_data/picture_check.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/visible_text.h"
 
 #include <QBuffer>
@@ -30,22 +30,24 @@ namespace {
 // longer file is no flag picture, and is refused before it is read.
 constexpr std::uint64_t MaxPictureFileLength = 32 * 1024 * 1024;
 
-using Argument = QuizDataError::Argument;
+using Argument = Failure::Argument;
+
+constexpr char Context[] = "vexlore::QuizData";
 
 Argument Phrase(const char* text, std::vector<std::string> values = {})
 {
-    return {text, true, std::move(values)};
+    return Failure::Phrase(Context, text, std::move(values));
 }
 
 Argument Shown(const QString& text)
 {
-    return {text.toStdString(), false, {}};
+    return Failure::Shown(text.toStdString());
 }
 
 [[noreturn]] void ThrowLoadFailure(const std::filesystem::path& path, Argument reason)
 {
-    throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: %2."),
-                        {{VisiblePath(path), false, {}}, std::move(reason)});
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: %2."),
+                        {Failure::Shown(VisiblePath(path)), std::move(reason)});
 }
 
 // The whole file, read once: the checks and the decoder then work on the same bytes. Opened
@@ -62,8 +64,8 @@ QByteArray ReadPictureFile(const std::filesystem::path& path)
     std::string bytes;
     std::error_code error;
     if (!file.ReadAll(bytes, MaxPictureFileLength, error)) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: Read error (%2)."),
-                            {{VisiblePath(path), false, {}},
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: Read error (%2)."),
+                            {Failure::Shown(VisiblePath(path)),
                              error ? ErrorReason(error)
                                    : Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "it changed while it was read"))});
     }

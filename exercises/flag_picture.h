@@ -9,7 +9,7 @@ namespace vexlore {
 class DoubleSizeLookup;
 
 // Loads the picture at `path` into the image control `image`, shown at its own size from the
-// control's top-left corner: the control takes the picture's size. Throws std::runtime_error,
+// control's top-left corner: the control takes the picture's size. Throws Failure,
 // naming the file (through VisiblePath) and the fault, when the path holds no regular file (said
 // before opening anything), the file cannot be read or is longer than a flag picture can be, or
 // CheckPicture refuses it (not BMP or PNG, too large, cut short, pixels the file leaves unset),

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
 
@@ -45,10 +46,8 @@ template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= N || !group[static_cast<std::size_t>(index)]) {
-        const QString message = Form1::tr("Control array element '%1' of %2 doesn't exist.")
-                                    .arg(index)
-                                    .arg(QLatin1String(groupName));
-        throw std::out_of_range(message.toStdString());
+        throw Failure("vexlore::Form1", QT_TRANSLATE_NOOP("vexlore::Form1", "Control array element '%1' of %2 doesn't exist."),
+                      {Failure::Shown(std::to_string(index)), Failure::Shown(groupName)});
     }
     return *group[static_cast<std::size_t>(index)];
 }

@@ -1,7 +1,7 @@
 #include "platform/application_folder.h"
 
 #include "quiz_data/file_reason.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/visible_text.h"
 
 #include <QFile>
@@ -26,13 +26,15 @@ namespace vexlore {
 
 namespace {
 
-using Argument = QuizDataError::Argument;
+using Argument = Failure::Argument;
+
+constexpr char Context[] = "vexlore::QuizData";
 
 // Kept as its parts, not as a sentence: a start-up failure is met before the user's language
 // is installed, and is put in it when it is reported.
 [[noreturn]] void ThrowNotFound(Argument reason)
 {
-    throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                              "The folder that holds the program could not be found (%1), so its list "
                                              "and pictures cannot be read."),
                         {std::move(reason)});
@@ -40,12 +42,12 @@ using Argument = QuizDataError::Argument;
 
 [[noreturn, maybe_unused]] void ThrowNotFound(const std::string& reason)
 {
-    ThrowNotFound(Argument{QString::fromLocal8Bit(reason).toStdString(), false, {}});
+    ThrowNotFound(Failure::Shown(QString::fromLocal8Bit(reason).toStdString()));
 }
 
 [[noreturn]] void ThrowNotFound(const char* phrase, std::vector<std::string> values = {})
 {
-    ThrowNotFound(Argument{phrase, true, std::move(values)});
+    ThrowNotFound(Failure::Phrase(Context, phrase, std::move(values)));
 }
 
 // The program file's path, as the system gives it: never through a QString, which would lose

@@ -9,7 +9,7 @@ namespace vexlore {
 // The folder that holds the program file, symbolic links resolved, exactly as the system names
 // it (bytes that are not valid UTF-8 included): /proc/self/exe on Linux, GetModuleFileNameW on
 // Windows, the executable inside the bundle on macOS. Never the current directory: throws
-// QuizDataError, to be shown in the user's language, when the system does not say.
+// Failure, to be shown in the user's language, when the system does not say.
 std::filesystem::path ApplicationFolder();
 
 // The folder of the program file the system named `programFile`; throws as ApplicationFolder

@@ -9,11 +9,11 @@ namespace vexlore {
 
 namespace {
 
-using Argument = QuizDataError::Argument;
+using Argument = Failure::Argument;
 
 Argument Phrase(const char* text, std::vector<std::string> values = {})
 {
-    return {text, true, std::move(values)};
+    return Failure::Phrase("vexlore::QuizData", text, std::move(values));
 }
 
 struct KnownError {
@@ -46,16 +46,16 @@ constexpr std::array KnownErrors{
 
 } // namespace
 
-QuizDataError::Argument ErrorReason(std::error_code error)
+Failure::Argument ErrorReason(std::error_code error)
 {
     for (const KnownError& known : KnownErrors) {
         if (error == known.error)
             return Phrase(known.phrase);
     }
-    return {error.message(), false, {}};
+    return Failure::Shown(error.message());
 }
 
-QuizDataError::Argument FileReason(const FileLook& look)
+Failure::Argument FileReason(const FileLook& look)
 {
     switch (look.kind) {
     case FileKind::Missing:

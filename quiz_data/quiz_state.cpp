@@ -5,7 +5,7 @@
 #include "quiz_data/file_reason.h"
 #include "quiz_data/opened_file.h"
 #include "quiz_data/item_reader.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/shuffle.h"
 #include "quiz_data/visible_text.h"
 
@@ -27,16 +27,18 @@ constexpr std::string_view PictureExtension = ".bmp";
 // The longest file name, in bytes, that the file systems the program runs on take.
 constexpr std::size_t MaxFileNameLength = 255;
 
-using Argument = QuizDataError::Argument;
+using Argument = Failure::Argument;
+
+constexpr char Context[] = "vexlore::QuizData";
 
 Argument Shown(std::string text)
 {
-    return {std::move(text), false, {}};
+    return Failure::Shown(std::move(text));
 }
 
 [[noreturn]] void ThrowOpenFailure(const std::filesystem::path& path, Argument reason)
 {
-    throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
                         {Shown(VisiblePath(path)), std::move(reason)});
 }
 
@@ -51,14 +53,14 @@ void ReadList(const std::filesystem::path& path, OpenedFile& file, std::span<std
     try {
         names = ReadItems(in, into.size());
     } catch (const ItemTooLong& error) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "Item %1 of the province list \"%2\" is longer than %3 bytes, "
                                                  "too long to name a flag picture."),
                             {Shown(std::to_string(error.ItemNumber())), Shown(VisiblePath(path)),
                              Shown(std::to_string(MaxItemLength))});
     }
     if (buffer.Error()) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be read: %2."),
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be read: %2."),
                             {Shown(VisiblePath(path)), ErrorReason(buffer.Error())});
     }
     if (names.size() < into.size()) {
@@ -70,7 +72,7 @@ void ReadList(const std::filesystem::path& path, OpenedFile& file, std::span<std
             format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                           "The province list \"%1\" holds only %2 name; it needs %3.");
         }
-        throw QuizDataError(format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
+        throw Failure(Context, format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
                                      Shown(std::to_string(into.size()))});
     }
     std::move(names.begin(), names.end(), into.begin());
@@ -114,7 +116,7 @@ void QuizState::ReadProvinceList(std::string_view fileName)
     }
     OpenedFile file(asked);
     if (file.Look().kind == FileKind::Missing) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "Neither the province list \"%1\" nor \"%2\" could be opened: %3."),
                             {Shown(VisiblePath(preferred)), Shown(VisiblePath(asked)), FileReason(file.Look())});
     }
@@ -124,14 +126,14 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
 {
     if (LeadsOutsideFolder(name)) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "The province name \"%1\" cannot name a flag picture, because it "
                                                  "would lead outside the picture folder \"%2\"."),
                             {Shown(VisibleText(name)), Shown(VisiblePath(m_appFolder / PictureFolderName))});
     }
     const std::string fileName = std::string(name) + std::string(PictureExtension);
     if (fileName.size() > MaxFileNameLength) {
-        throw QuizDataError(VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
                                                  "The province name \"%1\" is too long to name a flag picture: "
                                                  "\"%2\" would be a file name of %3 bytes, and the limit is %4."),
                             {Shown(VisibleText(name)), Shown(VisibleText(fileName)), Shown(std::to_string(fileName.size())),

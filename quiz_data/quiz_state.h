@@ -39,7 +39,7 @@ public:
     // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
     // folder whatever its letter case (through the name key), and of files whose names match the
     // first in byte order is read, so every window reads the same one. When a preferred list is
-    // set and found there, it is read instead. Throws QuizDataError naming the path when the file
+    // set and found there, it is read instead. Throws Failure naming the path when the file
     // is a folder or anything but a regular file (said before opening it, so a FIFO cannot
     // block), cannot be opened or read, holds fewer than 13 items (saying how many it found) or
     // holds an item longer than MaxItemLength bytes (saying which); ProvinceNames is then left as
@@ -48,7 +48,7 @@ public:
 
     // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,
     // the folder and the file found whatever their letter case. The name is used exactly as
-    // stored; "" gives <app folder>/Pennox/.bmp. Throws QuizDataError, without touching the
+    // stored; "" gives <app folder>/Pennox/.bmp. Throws Failure, without touching the
     // disk, for a name that would lead outside the picture folder (one holding '/', '\' or NUL,
     // or being "." or "..") and for a name whose file name, ".bmp" included, would be longer
     // than 255 bytes.

@@ -3,7 +3,7 @@
 #include "quiz_data/clock_random.h"
 #include "quiz_data/double_size_lookup.h"
 #include "quiz_data/opened_file.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/shuffle.h"
 
@@ -35,7 +35,7 @@
 
 using vexlore::ClockRandom;
 using vexlore::InOrderScript;
-using vexlore::QuizDataError;
+using vexlore::Failure;
 using vexlore::QuizState;
 using vexlore::ScriptedRandom;
 
@@ -199,7 +199,7 @@ void TestQuizState::missingListNamesPath()
     try {
         fixture.State.ReadProvinceList("/Provinces.txt");
         QFAIL("a missing list was read");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const QString message = QString::fromUtf8(error.what());
         const QString path = Shown(FolderOf(dir) / "Provinces.txt");
         QVERIFY2(message.contains("\"" + path + "\""), qPrintable(message));
@@ -237,7 +237,7 @@ void TestQuizState::shortListSaysHowMany()
     try {
         state.ReadProvinceList("/Provinces.txt");
         QFAIL("a short list was accepted");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const QString message = QString::fromUtf8(error.what());
         QVERIFY2(message.contains("\"" + Shown(path) + "\"", FileNameCase), qPrintable(message));
         QVERIFY2(message.endsWith(says), qPrintable(message));
@@ -316,7 +316,7 @@ void TestQuizState::refusesNamesLeavingFolder()
     try {
         static_cast<void>(fixture.State.FlagPicturePath(name.toStdString()));
         QFAIL("a name leading outside the picture folder was accepted");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const std::string message = error.what();
         QVERIFY(message.find('\0') == std::string::npos);
         const QString text = QString::fromStdString(message);
@@ -470,7 +470,7 @@ void TestQuizState::preferredListGivesWayOnlyWhenMissing()
     QString message;
     try {
         fixture.State.ReadProvinceList("/Provinces.txt");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         message = QString::fromUtf8(error.what());
     }
     QCOMPARE(message, failure);

@@ -260,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>vexlore::ProcessLauncher</name>
+    <message>
+        <source>Cannot start the program &quot;%1&quot;.</source>
+        <translation>Impossible de démarrer le programme «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::QuizData</name>
     <message>
         <source>Is a directory</source>
@@ -490,6 +497,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>L’information système n’est pas disponible pour le moment</translation>
+    </message>
+    <message>
+        <source>The registry value %1 has no end.</source>
+        <translation>La valeur de registre %1 n’a pas de fin.</translation>
     </message>
 </context>
 <context>

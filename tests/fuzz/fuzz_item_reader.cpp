@@ -6,7 +6,7 @@
 
 #include "quiz_data/item_reader.h"
 #include "quiz_data/picture_check.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "scripted_random.h"
 
@@ -128,7 +128,7 @@ void CheckPicturePath(const vexlore::QuizState& state, const std::filesystem::pa
     std::filesystem::path path;
     try {
         path = state.FlagPicturePath(name);
-    } catch (const vexlore::QuizDataError&) {
+    } catch (const vexlore::Failure&) {
         return;
     }
     Check(path.parent_path() == pictureFolder, "a flag picture path leads outside the picture folder");
