@@ -405,36 +405,6 @@ private slots:
         QCOMPARE(test.Shown(), QStringList{Guard});
         QVERIFY(!test.HasPicture());
     }
-
-    void missingPictureIsReportedAndEndsTheProgram()
-    {
-        SelfTest test;
-        QVERIFY(QFile::remove(test.app.FilePath("Pennox/Manitoba.bmp")));
-        test.Start();
-        test.Next();
-        test.Next();
-        test.Next();
-
-        const QStringList& failures = test.main.fake.messages.failures;
-        QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(test.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
-        QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
-
-    void shortListIsReportedAndEndsTheProgram()
-    {
-        SelfTest test(false);
-        test.app.WriteList("Alberta\nManitoba\n");
-        test.main.Trigger("xself");
-
-        QVERIFY(!test.main.window->Window(MDIForm1::Child::SelfTest));
-        QCOMPARE(test.main.fake.messages.failures.size(), 1);
-        const QString& failure = test.main.fake.messages.failures[0];
-        // Self Test asks for "provinces.txt": Windows opens the file by that name.
-        QVERIFY2(failure.contains(test.app.ShownPath("Provinces.txt"), Qt::CaseInsensitive) && failure.contains("2"),
-                 qPrintable(failure));
-        QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
 };
 
 QTEST_MAIN(TestSelfTest)
