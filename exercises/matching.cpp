@@ -1,7 +1,7 @@
 #include "exercises/matching.h"
 
 #include "exercises/control_state.h"
-#include "exercises/flag_picture.h"
+#include "exercises/flag_pictures.h"
 #include "platform/focus_chain.h"
 #include "platform/fonts.h"
 #include "platform/handler_connection.h"
@@ -54,8 +54,8 @@ Control& Element(const std::array<Control*, N>& group, int index, const char* gr
 
 } // namespace
 
-Form1::Form1(QuizState& quiz, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_platform(platform)
+Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -143,7 +143,7 @@ void Form1::Command2_Click()
             const QString caption = QString::fromStdString(name);
             SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
             SetTag(Image1(i), caption);
-            LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+            m_pictures.Show(Image1(i), name);
             ++m_quiz.AlphaCount;
         }
         return;
@@ -165,7 +165,7 @@ void Form1::Command2_Click()
         SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
         Option2(i).show();
         SetTag(Image1(i), caption);
-        LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+        m_pictures.Show(Image1(i), name);
         Image1(i).show();
         Option1(i).show();
         ++m_quiz.RandomCount;

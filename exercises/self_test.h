@@ -15,6 +15,7 @@ class Form3;
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
 // Self Test, the multiple choice: one flag and four names, in list order or in the shared
@@ -23,7 +24,7 @@ class Form3 : public QWidget {
     Q_OBJECT
 
 public:
-    Form3(QuizState& quiz, Platform& platform, QWidget* parent = nullptr);
+    Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
     ~Form3() override;
 
     // Makes a new answer order, reads the list, turns Alphabetic on and clears the flag and
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<Ui::Form3> m_ui;
     QuizState& m_quiz;
+    FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QRadioButton*, 4> m_option5{};
 };

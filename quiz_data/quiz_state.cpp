@@ -21,12 +21,6 @@ namespace vexlore {
 
 namespace {
 
-constexpr std::string_view PictureFolderName = "Pennox";
-constexpr std::string_view PictureExtension = ".bmp";
-
-// The longest file name, in bytes, that the file systems the program runs on take.
-constexpr std::size_t MaxFileNameLength = 255;
-
 using Argument = Failure::Argument;
 
 constexpr char Context[] = "vexlore::QuizData";
@@ -78,11 +72,6 @@ void ReadList(const std::filesystem::path& path, OpenedFile& file, std::span<std
     std::move(names.begin(), names.end(), into.begin());
 }
 
-bool LeadsOutsideFolder(std::string_view name)
-{
-    return name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
-}
-
 } // namespace
 
 QuizState::QuizState(std::filesystem::path appFolder, RandomSource& random)
@@ -121,26 +110,6 @@ void QuizState::ReadProvinceList(std::string_view fileName)
                             {Shown(VisiblePath(preferred)), Shown(VisiblePath(asked)), FileReason(file.Look())});
     }
     ReadList(asked, file, names);
-}
-
-std::filesystem::path QuizState::FlagPicturePath(std::string_view name) const
-{
-    if (LeadsOutsideFolder(name)) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
-                                                 "The province name \"%1\" cannot name a flag picture, because it "
-                                                 "would lead outside the picture folder \"%2\"."),
-                            {Shown(VisibleText(name)), Shown(VisiblePath(m_appFolder / PictureFolderName))});
-    }
-    const std::string fileName = std::string(name) + std::string(PictureExtension);
-    if (fileName.size() > MaxFileNameLength) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
-                                                 "The province name \"%1\" is too long to name a flag picture: "
-                                                 "\"%2\" would be a file name of %3 bytes, and the limit is %4."),
-                            {Shown(VisibleText(name)), Shown(VisibleText(fileName)), Shown(std::to_string(fileName.size())),
-                             Shown(std::to_string(MaxFileNameLength))});
-    }
-    const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName, m_nameKey);
-    return FindIgnoringCase(folder, fileName, m_nameKey);
 }
 
 void QuizState::ShuffleProvinces()

@@ -1,5 +1,6 @@
 #include "shell/application_setup.h"
 
+#include "exercises/flag_pictures.h"
 #include "platform/file_name_key.h"
 #include "platform/fonts.h"
 #include "quiz_data/quiz_state.h"
@@ -35,8 +36,9 @@ Language SetUpLanguage(const std::filesystem::path& appFolder)
     return language;
 }
 
-void SetUpQuiz(QuizState& quiz, Language language)
+void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language)
 {
+    pictures.SetNameKey(FileNameKey);
     quiz.SetNameKey(FileNameKey);
     quiz.SetPreferredList(ProvinceListFor(language));
 }

@@ -6,6 +6,7 @@
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
 // The application title: the caption of the main window and of every message box.
@@ -20,8 +21,8 @@ void SetUpApplication();
 // as InstallTranslations says, and returns that language. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder);
 
-// Makes the quiz data read the list of `language` where there is one, and match file names
-// whatever their letter case and Unicode normal form.
-void SetUpQuiz(QuizState& quiz, Language language);
+// Makes the quiz data read the list of `language` where there is one, and the list and the
+// pictures match file names whatever their letter case and Unicode normal form.
+void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language);
 
 } // namespace vexlore

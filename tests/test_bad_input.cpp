@@ -1,7 +1,6 @@
 #include "learn1_driver.h"
 
-#include "exercises/flag_picture.h"
-#include "quiz_data/double_size_lookup.h"
+#include "exercises/flag_pictures.h"
 #include "platform/application_folder.h"
 #include "platform/failure_report.h"
 #include "platform/qt_message_boxes.h"
@@ -754,13 +753,13 @@ private slots:
         QLabel image;
 
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole);
-        vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+        m_pictures.ShowFile(image, vexlore::ToPath(path));
         QCOMPARE(image.pixmap().size(), QSize(5, 3));
 
         image.clear();
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole.chopped(1));
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+            m_pictures.ShowFile(image, vexlore::ToPath(path));
             QFAIL("a picture one byte short was loaded");
         } catch (const std::runtime_error& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
@@ -825,7 +824,7 @@ private slots:
 #endif
             QLabel image;
             try {
-                vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+                m_pictures.ShowFile(image, vexlore::ToPath(path));
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             } catch (const std::runtime_error& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
@@ -989,7 +988,7 @@ private slots:
         QString failure;
         setrlimit(RLIMIT_AS, &limited);
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+            m_pictures.ShowFile(image, vexlore::ToPath(path));
         } catch (const std::runtime_error& error) {
             failure = QString::fromUtf8(error.what());
         }
@@ -1001,7 +1000,7 @@ private slots:
 
 private:
     // Asked for nothing here: the offscreen screen has one device pixel per pixel.
-    vexlore::DoubleSizeLookup m_doubleSizes;
+    vexlore::FlagPictures m_pictures{std::filesystem::path()};
 };
 
 QTEST_MAIN(TestBadInput)

@@ -58,7 +58,7 @@ const QStringList& Names()
 // The program started on a copy of the default data, its quiz data set up for the language as
 // the program sets it up.
 struct Program {
-    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), TestLanguage); }
+    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), main.window->Pictures(), TestLanguage); }
 
     // A control of the active window.
     template <typename T>

@@ -3,6 +3,7 @@
 #include "quiz_data/clock_random.h"
 #include "quiz_data/double_size_lookup.h"
 #include "quiz_data/opened_file.h"
+#include "quiz_data/picture_files.h"
 #include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/shuffle.h"
@@ -283,8 +284,8 @@ void TestQuizState::flagPicturePath()
     for (const QString& file : filesOnDisk)
         WriteFile(appFolder / Utf8Path(file.toUtf8()), "BM");
 
-    ScriptedState fixture(appFolder);
-    const fs::path actual = fixture.State.FlagPicturePath(name.toStdString());
+    const vexlore::PictureFiles pictures(appFolder);
+    const fs::path actual = pictures.FlagPicturePath(name.toStdString());
     const fs::path wanted = appFolder / Utf8Path(expected).make_preferred();
     QVERIFY2(Shown(actual).compare(Shown(wanted), FileNameCase) == 0,
              qPrintable(Shown(actual) + " is not " + Shown(wanted)));
@@ -311,10 +312,10 @@ void TestQuizState::refusesNamesLeavingFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const fs::path appFolder = FolderOf(dir);
-    ScriptedState fixture(appFolder);
+    const vexlore::PictureFiles pictures(appFolder);
 
     try {
-        static_cast<void>(fixture.State.FlagPicturePath(name.toStdString()));
+        static_cast<void>(pictures.FlagPicturePath(name.toStdString()));
         QFAIL("a name leading outside the picture folder was accepted");
     } catch (const Failure& error) {
         const std::string message = error.what();

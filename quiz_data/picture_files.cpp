@@ -1,23 +1,12 @@
-#include "exercises/flag_picture.h"
+#include "quiz_data/picture_files.h"
 
-#include "exercises/double_size_picture.h"
 #include "quiz_data/file_reason.h"
 #include "quiz_data/opened_file.h"
-#include "quiz_data/picture_check.h"
-#include "quiz_data/failure.h"
 #include "quiz_data/visible_text.h"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QImage>
-#include <QImageReader>
-#include <QLabel>
-#include <QPixmap>
 
 #include <cstdlib>
 #include <optional>
-#include <string>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -25,6 +14,22 @@
 namespace vexlore {
 
 namespace {
+
+constexpr std::string_view PictureFolderName = "Pennox";
+constexpr std::string_view PictureExtension = ".bmp";
+
+// The longest file name, in bytes, that the file systems the program runs on take.
+constexpr std::size_t MaxFileNameLength = 255;
+
+Failure::Argument Shown(std::string text)
+{
+    return Failure::Shown(std::move(text));
+}
+
+bool LeadsOutsideFolder(std::string_view name)
+{
+    return name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+}
 
 // The longest picture file read. A BMP at the size limit, 32 bits a pixel, takes 16 MiB; a
 // longer file is no flag picture, and is refused before it is read.
@@ -39,26 +44,16 @@ Argument Phrase(const char* text, std::vector<std::string> values = {})
     return Failure::Phrase(Context, text, std::move(values));
 }
 
-Argument Shown(const QString& text)
-{
-    return Failure::Shown(text.toStdString());
-}
-
-[[noreturn]] void ThrowLoadFailure(const std::filesystem::path& path, Argument reason)
-{
-    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: %2."),
-                        {Failure::Shown(VisiblePath(path)), std::move(reason)});
-}
 
 // The whole file, read once: the checks and the decoder then work on the same bytes. Opened
 // first and looked at afterwards, so that nothing put at the path can block the program.
-QByteArray ReadPictureFile(const std::filesystem::path& path)
+std::string ReadPictureFile(const std::filesystem::path& path)
 {
     OpenedFile file(path);
     if (!file.IsOpen())
-        ThrowLoadFailure(path, FileReason(file.Look()));
+        PictureFiles::ThrowLoadFailure(path, FileReason(file.Look()));
     if (file.Size() > MaxPictureFileLength) {
-        ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is too large (%1 bytes; the limit is %2)"),
+        PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is too large (%1 bytes; the limit is %2)"),
                                       {std::to_string(file.Size()), std::to_string(MaxPictureFileLength)}));
     }
     std::string bytes;
@@ -69,7 +64,7 @@ QByteArray ReadPictureFile(const std::filesystem::path& path)
                              error ? ErrorReason(error)
                                    : Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "it changed while it was read"))});
     }
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return bytes;
 }
 
 // The fault CheckPicture found, in words; none when it found none.
@@ -113,71 +108,60 @@ std::optional<Argument> PictureFaultText(const PictureCheck& check)
 // Refuses a file that is no picture the program reads, is too large, or would be decoded with
 // pixels the file does not define (Qt's BMP reader leaves them as the memory held them, its JPEG
 // reader paints a cut file's rest grey).
-PictureFormat CheckPictureBytes(const std::filesystem::path& path, const QByteArray& bytes)
+PictureFormat CheckPictureBytes(const std::filesystem::path& path, const std::string& bytes)
 {
-    const PictureCheck check = CheckPicture(
-        std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    const PictureCheck check =
+        CheckPicture(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
     if (std::optional<Argument> fault = PictureFaultText(check))
-        ThrowLoadFailure(path, std::move(*fault));
+        PictureFiles::ThrowLoadFailure(path, std::move(*fault));
     return check.format;
-}
-
-const char* QtFormatName(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Png:
-        return "png";
-    case PictureFormat::Jpeg:
-        return "jpeg";
-    default:
-        return "bmp";
-    }
-}
-
-QImage DecodePicture(const std::filesystem::path& path, const QByteArray& bytes, PictureFormat format)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The format the checks found, never one Qt would guess from the content.
-    QImageReader reader(&buffer, QtFormatName(format));
-    reader.setDecideFormatFromContent(false);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        ThrowLoadFailure(path, Shown(reader.errorString()));
-    return picture;
-}
-
-QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
-{
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (pixmap.isNull())
-        ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Not enough memory to show it")));
-    return pixmap;
-}
-
-QImage ReadPicture(const std::filesystem::path& path)
-{
-    const QByteArray bytes = ReadPictureFile(path);
-    const PictureFormat format = CheckPictureBytes(path, bytes);
-    return DecodePicture(path, bytes, format);
 }
 
 } // namespace
 
-void LoadPicture(QLabel& image, const std::filesystem::path& path, DoubleSizeLookup& doubleSizes)
+PictureFiles::PictureFiles(std::filesystem::path appFolder)
+    : m_appFolder(std::move(appFolder))
 {
-    const QImage picture = ReadPicture(path);
-    QPixmap pixmap = DoubleSizePixmap(picture, path, image.devicePixelRatioF(), doubleSizes, ReadPicture);
-    if (pixmap.isNull())
-        pixmap = ToPixmap(path, picture);
-    image.setPixmap(pixmap);
-    image.resize(picture.size());
 }
 
-void ClearPicture(QLabel& image)
+void PictureFiles::SetNameKey(NameKey key)
 {
-    image.clear();
+    m_nameKey = key;
+    m_doubleSizes = DoubleSizeLookup(std::move(key));
+}
+
+void PictureFiles::ThrowLoadFailure(const std::filesystem::path& path, Failure::Argument reason)
+{
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: %2."),
+                  {Failure::Shown(VisiblePath(path)), std::move(reason)});
+}
+
+std::filesystem::path PictureFiles::FlagPicturePath(std::string_view name) const
+{
+    if (LeadsOutsideFolder(name)) {
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                 "The province name \"%1\" cannot name a flag picture, because it "
+                                                 "would lead outside the picture folder \"%2\"."),
+                            {Shown(VisibleText(name)), Shown(VisiblePath(m_appFolder / PictureFolderName))});
+    }
+    const std::string fileName = std::string(name) + std::string(PictureExtension);
+    if (fileName.size() > MaxFileNameLength) {
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                                 "The province name \"%1\" is too long to name a flag picture: "
+                                                 "\"%2\" would be a file name of %3 bytes, and the limit is %4."),
+                            {Shown(VisibleText(name)), Shown(VisibleText(fileName)), Shown(std::to_string(fileName.size())),
+                             Shown(std::to_string(MaxFileNameLength))});
+    }
+    const std::filesystem::path folder = FindIgnoringCase(m_appFolder, PictureFolderName, m_nameKey);
+    return FindIgnoringCase(folder, fileName, m_nameKey);
+}
+
+PictureFiles::Picture PictureFiles::Read(const std::filesystem::path& path) const
+{
+    Picture picture;
+    picture.bytes = ReadPictureFile(path);
+    picture.format = CheckPictureBytes(path, picture.bytes);
+    return picture;
 }
 
 } // namespace vexlore
