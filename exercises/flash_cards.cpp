@@ -1,6 +1,6 @@
 #include "exercises/flash_cards.h"
 
-#include "exercises/flag_picture.h"
+#include "exercises/flag_pictures.h"
 #include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
@@ -25,8 +25,8 @@ int FlagsLeft(const QuizState& quiz, int modeCount)
 
 } // namespace
 
-Form2::Form2(QuizState& quiz, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_platform(platform)
+Form2::Form2(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -44,7 +44,7 @@ void Form2::Form_Load()
 {
     m_quiz.SeedFromClock();
     m_quiz.ReadProvinceList("/Provinces.txt");
-    ClearPicture(*m_ui->Image2);
+    FlagPictures::Clear(*m_ui->Image2);
 }
 
 void Form2::Command1_Click()
@@ -53,7 +53,7 @@ void Form2::Command1_Click()
     m_ui->Label1->setText(QString());
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
-    ClearPicture(*m_ui->Image2);
+    FlagPictures::Clear(*m_ui->Image2);
     m_flagsShown = 0;
     m_flagsInRun = 0;
     m_ui->lblProgress->clear();
@@ -84,7 +84,7 @@ void Form2::Command2_Click()
     }
 
     const std::string& name = m_quiz.ProvinceNames.at(position);
-    LoadPicture(*m_ui->Image2, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+    m_pictures.Show(*m_ui->Image2, name);
     m_ui->Label1->setText(QString::fromStdString(name));
     CountFlag();
 }

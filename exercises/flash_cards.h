@@ -12,6 +12,7 @@ class Form2;
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
 // Learn 1, the flash cards: one flag at a time, its name shown or hidden, in list order or in
@@ -20,7 +21,7 @@ class Form2 : public QWidget {
     Q_OBJECT
 
 public:
-    Form2(QuizState& quiz, Platform& platform, QWidget* parent = nullptr);
+    Form2(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
     ~Form2() override;
 
     // Seeds the generator, reads the list and clears the flag. May throw (missing or short list).
@@ -38,6 +39,7 @@ private:
 
     std::unique_ptr<Ui::Form2> m_ui;
     QuizState& m_quiz;
+    FlagPictures& m_pictures;
     Platform& m_platform;
     // The progress line's two numbers: the flags this run has shown, and all it shows.
     int m_flagsShown = 0;

@@ -1,11 +1,12 @@
 #include "exercises/matching.h"
 
 #include "exercises/control_state.h"
-#include "exercises/flag_picture.h"
+#include "exercises/flag_pictures.h"
 #include "platform/focus_chain.h"
 #include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
 
@@ -59,18 +60,16 @@ template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= N || !group[static_cast<std::size_t>(index)]) {
-        const QString message = Form1::tr("Control array element '%1' of %2 doesn't exist.")
-                                    .arg(index)
-                                    .arg(QLatin1String(groupName));
-        throw std::out_of_range(message.toStdString());
+        throw Failure("vexlore::Form1", QT_TRANSLATE_NOOP("vexlore::Form1", "Control array element '%1' of %2 doesn't exist."),
+                      {Failure::Shown(std::to_string(index)), Failure::Shown(groupName)});
     }
     return *group[static_cast<std::size_t>(index)];
 }
 
 } // namespace
 
-Form1::Form1(QuizState& quiz, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_platform(platform)
+Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -162,7 +161,7 @@ void Form1::Command2_Click()
             const QString caption = QString::fromStdString(name);
             SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
             SetTag(Image1(i), caption);
-            LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+            m_pictures.Show(Image1(i), name);
             ++m_quiz.AlphaCount;
         }
         CountPage(alphabetic);
@@ -185,7 +184,7 @@ void Form1::Command2_Click()
         SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
         Option2(i).show();
         SetTag(Image1(i), caption);
-        LoadPicture(Image1(i), m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+        m_pictures.Show(Image1(i), name);
         Image1(i).show();
         Option1(i).show();
         ++m_quiz.RandomCount;

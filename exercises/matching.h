@@ -16,6 +16,7 @@ class Form1;
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
 // Learn 2, the matching exercise: four flags at a time, each to be paired with its name among
@@ -24,7 +25,7 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    Form1(QuizState& quiz, Platform& platform, QWidget* parent = nullptr);
+    Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Reads the list and hides the flag buttons, the name labels and the name frame.
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::Form1> m_ui;
     QuizState& m_quiz;
+    FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QLabel*, 6> m_image1{};
     std::array<QRadioButton*, 4> m_option1{};

@@ -1,7 +1,7 @@
 #include "exercises/self_test.h"
 
 #include "exercises/control_state.h"
-#include "exercises/flag_picture.h"
+#include "exercises/flag_pictures.h"
 #include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/window_unload.h"
@@ -63,8 +63,8 @@ std::vector<std::string> OtherNames(const QuizState& quiz, const std::string& ri
 
 } // namespace
 
-Form3::Form3(QuizState& quiz, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_quiz(quiz), m_platform(platform)
+Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -98,7 +98,7 @@ void Form3::Form_Load()
     m_quiz.ShuffleChoices();
     m_quiz.ReadProvinceList("/provinces.txt");
     m_ui->Option3->setChecked(true);
-    ClearPicture(*m_ui->Image2);
+    FlagPictures::Clear(*m_ui->Image2);
     HideAnswers();
 }
 
@@ -111,7 +111,7 @@ void Form3::Command1_Click()
     m_quiz.ShuffleChoices();
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
-    ClearPicture(*m_ui->Image2);
+    FlagPictures::Clear(*m_ui->Image2);
 
     m_practiceNames.clear();
     m_practice = {};
@@ -149,7 +149,7 @@ void Form3::Command2_Click()
     if (m_ui->Option3->isChecked()) {
         ++m_quiz.AlphaCount;
         const std::string& name = names.at(m_quiz.AlphaCount);
-        LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+        m_pictures.Show(image, name);
         SetTag(image, Text(name));
         image.setVisible(true);
 
@@ -165,7 +165,7 @@ void Form3::Command2_Click()
         // Random mode advances the alphabetic counter too: it is this window's one counter.
         ++m_quiz.AlphaCount;
         const std::string& name = names.at(m_quiz.RandomOrder.at(m_quiz.AlphaCount));
-        LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+        m_pictures.Show(image, name);
         SetTag(image, Text(name));
         image.setVisible(true);
 
@@ -200,7 +200,7 @@ void Form3::cmdPractise_Click()
 {
     m_platform.messages.Show(tr("Practise the flags you missed, then press Start for a new run."));
     HideAnswers();
-    ClearPicture(*m_ui->Image2);
+    FlagPictures::Clear(*m_ui->Image2);
 
     std::vector<int> order(m_run.missed.size());
     m_quiz.ShuffleInto(order);
@@ -341,7 +341,7 @@ void Form3::AskPracticeQuestion()
         ClearSelection(*answer);
     }
     QLabel& image = *m_ui->Image2;
-    LoadPicture(image, m_quiz.FlagPicturePath(name), m_quiz.DoubleSizePictures());
+    m_pictures.Show(image, name);
     SetTag(image, Text(name));
     image.setVisible(true);
 

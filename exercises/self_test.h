@@ -17,6 +17,7 @@ class Form3;
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
 // Self Test, the multiple choice: one flag and four names, in list order or in the shared
@@ -25,7 +26,7 @@ class Form3 : public QWidget {
     Q_OBJECT
 
 public:
-    Form3(QuizState& quiz, Platform& platform, QWidget* parent = nullptr);
+    Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
     ~Form3() override;
 
     // Makes a new answer order, reads the list, turns Alphabetic on and clears the flag and
@@ -77,6 +78,7 @@ private:
 
     std::unique_ptr<Ui::Form3> m_ui;
     QuizState& m_quiz;
+    FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QRadioButton*, 4> m_option5{};
     Round m_run;

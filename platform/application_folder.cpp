@@ -1,13 +1,14 @@
 #include "platform/application_folder.h"
 
-#include <QCoreApplication>
+#include "quiz_data/file_reason.h"
+#include "quiz_data/failure.h"
+#include "quiz_data/visible_text.h"
+
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -25,19 +26,28 @@ namespace vexlore {
 
 namespace {
 
-[[noreturn]] void ThrowNotFound(const QString& reason)
+using Argument = Failure::Argument;
+
+constexpr char Context[] = "vexlore::QuizData";
+
+// Kept as its parts, not as a sentence: a start-up failure is met before the user's language
+// is installed, and is put in it when it is reported.
+[[noreturn]] void ThrowNotFound(Argument reason)
 {
-    const QString message =
-        QCoreApplication::translate("vexlore::ApplicationFolder",
-                                    "The folder that holds the program could not be found (%1), so its list and "
-                                    "pictures cannot be read.")
-            .arg(reason);
-    throw std::runtime_error(message.toStdString());
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+                                             "The folder that holds the program could not be found (%1), so its list "
+                                             "and pictures cannot be read."),
+                        {std::move(reason)});
 }
 
-[[noreturn]] void ThrowNotFound(const std::string& reason)
+[[noreturn, maybe_unused]] void ThrowNotFound(const std::string& reason)
 {
-    ThrowNotFound(QString::fromLocal8Bit(reason));
+    ThrowNotFound(Failure::Shown(QString::fromLocal8Bit(reason).toStdString()));
+}
+
+[[noreturn]] void ThrowNotFound(const char* phrase, std::vector<std::string> values = {})
+{
+    ThrowNotFound(Failure::Phrase(Context, phrase, std::move(values)));
 }
 
 // The program file's path, as the system gives it: never through a QString, which would lose
@@ -56,7 +66,7 @@ std::filesystem::path ProgramFile()
             return std::filesystem::path(buffer);
         }
         if (buffer.size() >= 32768 * 2)
-            ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the program's path is too long"));
+            ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the program's path is too long"));
         buffer.resize(buffer.size() * 2);
     }
 #elif defined(__APPLE__)
@@ -64,7 +74,7 @@ std::filesystem::path ProgramFile()
     _NSGetExecutablePath(nullptr, &size);
     std::vector<char> buffer(size + 1, '\0');
     if (_NSGetExecutablePath(buffer.data(), &size) != 0)
-        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system did not give the program's path"));
+        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the system did not give the program's path"));
     std::error_code error;
     // The path may go through symbolic links; the bundle's own folder is where its data is.
     const std::filesystem::path file = std::filesystem::canonical(buffer.data(), error);
@@ -77,7 +87,7 @@ std::filesystem::path ProgramFile()
     for (;;) {
         const ssize_t length = readlink(Self, buffer.data(), buffer.size());
         if (length < 0)
-            ThrowNotFound(std::string(Self) + ": " + std::strerror(errno));
+            ThrowNotFound(ErrorReason(std::error_code(errno, std::generic_category())));
         if (static_cast<std::size_t>(length) < buffer.size())
             return std::filesystem::path(std::string(buffer.data(), static_cast<std::size_t>(length)));
         buffer.resize(buffer.size() * 2);
@@ -89,11 +99,14 @@ std::filesystem::path ProgramFile()
 
 std::filesystem::path ApplicationFolder()
 {
-    const std::filesystem::path file = ProgramFile();
-    if (!file.is_absolute() || !file.has_parent_path())
-        ThrowNotFound(QCoreApplication::translate("vexlore::ApplicationFolder", "the system gave \"%1\"")
-                          .arg(QString::fromLocal8Bit(file.string())));
-    return file.parent_path();
+    return FolderOfProgram(ProgramFile());
+}
+
+std::filesystem::path FolderOfProgram(const std::filesystem::path& programFile)
+{
+    if (!programFile.is_absolute() || !programFile.has_parent_path())
+        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the system gave \"%1\""), {VisiblePath(programFile)});
+    return programFile.parent_path();
 }
 
 std::filesystem::path ToPath(const QString& text)

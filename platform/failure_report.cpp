@@ -13,24 +13,24 @@ void ShowAndEnd(Platform& platform, const QString& text)
     platform.programEnd.End(FailureExitStatus);
 }
 
-std::string Translate(const char* text)
-{
-    return QCoreApplication::translate(QuizDataError::Context, text).toStdString();
-}
-
 } // namespace
 
-void ReportFailure(Platform& platform, const char* what)
+QString InUserLanguage(const Failure& failure)
 {
-    ShowAndEnd(platform, QString::fromUtf8(what));
+    const std::string text = failure.Message([](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toStdString();
+    });
+    return QString::fromStdString(text);
 }
 
-void ReportFailure(Platform& platform, const QuizDataError& failure)
+void ReportFailure(Platform& platform, const Failure& failure)
 {
-    const std::string format = Translate(failure.Format());
-    const std::string text =
-        failure.Message(format, [](const std::string& phrase) { return Translate(phrase.c_str()); });
-    ShowAndEnd(platform, QString::fromStdString(text));
+    ShowAndEnd(platform, InUserLanguage(failure));
+}
+
+void ReportUnexpectedFailure(Platform& platform, const char* what)
+{
+    ShowAndEnd(platform, QString::fromUtf8(what));
 }
 
 void ReportUnknownFailure(Platform& platform)

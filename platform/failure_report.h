@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
+
+#include <QString>
 
 #include <exception>
 #include <utility>
@@ -11,11 +13,16 @@ namespace vexlore {
 // The exit status of a program ended by a failure.
 inline constexpr int FailureExitStatus = 1;
 
-// Shows `what` as a failure and ends the program with FailureExitStatus.
-void ReportFailure(Platform& platform, const char* what);
+// The failure's sentence in the user's language: its format and phrases translated under their
+// contexts by the installed translations.
+QString InUserLanguage(const Failure& failure);
 
-// Shows the quiz data failure in the user's language, and ends the program likewise.
-void ReportFailure(Platform& platform, const QuizDataError& failure);
+// Shows the failure in the user's language and ends the program with FailureExitStatus.
+void ReportFailure(Platform& platform, const Failure& failure);
+
+// Shows `what`, the text of a failure that cannot happen (no memory, a fault of the program),
+// and ends the program likewise.
+void ReportUnexpectedFailure(Platform& platform, const char* what);
 
 // Shows that an unknown failure occurred, and ends the program likewise.
 void ReportUnknownFailure(Platform& platform);
@@ -28,10 +35,10 @@ void RunHandler(Platform& platform, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
-    } catch (const QuizDataError& failure) {
+    } catch (const Failure& failure) {
         ReportFailure(platform, failure);
     } catch (const std::exception& failure) {
-        ReportFailure(platform, failure.what());
+        ReportUnexpectedFailure(platform, failure.what());
     } catch (...) {
         ReportUnknownFailure(platform);
     }

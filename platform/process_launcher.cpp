@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include <stdexcept>
+#include "quiz_data/failure.h"
 
 namespace vexlore {
 
@@ -10,7 +10,9 @@ void ProcessLauncher::Start(const QString& path)
 {
     // An empty path would otherwise be left to QProcess to reject with only a warning.
     if (path.isEmpty() || !QProcess::startDetached(path, QStringList()))
-        throw std::runtime_error("Cannot start the program \"" + path.toStdString() + "\".");
+        throw Failure("vexlore::ProcessLauncher",
+                      QT_TRANSLATE_NOOP("vexlore::ProcessLauncher", "Cannot start the program \"%1\"."),
+                      {Failure::Shown(path.toStdString())});
 }
 
 } // namespace vexlore

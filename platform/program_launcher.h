@@ -10,7 +10,7 @@ public:
     virtual ~ProgramLauncher() = default;
 
     // Starts the program file at `path` with no arguments and no shell, in a normal window, and
-    // returns without waiting for it. Throws std::runtime_error when it cannot be started.
+    // returns without waiting for it. Throws Failure when it cannot be started.
     virtual void Start(const QString& path) = 0;
 };
 

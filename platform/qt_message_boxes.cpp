@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -23,10 +25,33 @@ int CaptionWidth(const QMessageBox& box)
     return QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * buttonWidth;
 }
 
+// A message box that never grows past its screen's available width, frame included.
+class ScreenWideMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // QMessageBox sizes itself here, up to the whole width of a small screen without its frame,
+    // and then wraps a word too long for that anywhere.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const int frame = frameGeometry().width() - width();
+        const int room = screen()->availableGeometry().width() - frame;
+        if (width() <= room)
+            return;
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setWordWrap(true);
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(room)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(room, height);
+    }
+};
+
 void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    ScreenWideMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                             QApplication::activeWindow());
     // Texts name files and list entries a teacher wrote: never markup.
     box.setTextFormat(Qt::PlainText);
     // Some styles put an icon on "OK"; the program's boxes show the plain button.

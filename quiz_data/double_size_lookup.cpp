@@ -1,7 +1,5 @@
 #include "quiz_data/double_size_lookup.h"
 
-#include "quiz_data/file_lookup.h"
-
 #include <string_view>
 #include <system_error>
 
@@ -17,6 +15,11 @@ std::string Utf8Name(const std::filesystem::path& path)
     return std::string(name.begin(), name.end());
 }
 
+std::filesystem::path FromUtf8(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 // "Alberta.bmp" -> "Alberta@2x.bmp"; a name without an extension gets the mark at its end.
 std::string DoubleSizeName(std::string name)
 {
@@ -25,33 +28,51 @@ std::string DoubleSizeName(std::string name)
     return name;
 }
 
+std::filesystem::file_time_type ModifiedTime(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(folder, error);
+    return error ? std::filesystem::file_time_type::min() : modified;
+}
+
 } // namespace
 
 std::filesystem::path DoubleSizeLookup::Find(const std::filesystem::path& picture)
 {
     const std::string wanted = DoubleSizeName(Utf8Name(picture));
+    const std::string key = m_key(wanted);
     const std::filesystem::path folder = picture.parent_path();
-    if (!ListingOf(folder).foldedNames.contains(AsciiCaseKey(wanted)))
+
+    auto known = m_listings.find(folder);
+    const bool stale = known == m_listings.end() || known->second.modified != ModifiedTime(folder);
+    Listing* listing = stale ? &List(folder) : &known->second;
+    auto found = listing->firstByKey.find(key);
+    if (found == listing->firstByKey.end() && !stale) {
+        listing = &List(folder);
+        found = listing->firstByKey.find(key);
+    }
+    if (found == listing->firstByKey.end())
         return {};
-    return FindIgnoringCase(folder, wanted);
+    // The exact name wins, as for every other file.
+    return folder / FromUtf8(listing->names.contains(wanted) ? wanted : found->second);
 }
 
-const DoubleSizeLookup::Listing& DoubleSizeLookup::ListingOf(const std::filesystem::path& folder)
+DoubleSizeLookup::Listing& DoubleSizeLookup::List(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(folder, error);
-    const auto known = m_listings.find(folder);
-    if (known != m_listings.end() && !error && known->second.modified == modified)
-        return known->second;
-
     Listing& listing = m_listings[folder];
-    listing = Listing{error ? std::filesystem::file_time_type::min() : modified, {}};
+    listing = Listing{ModifiedTime(folder), {}, {}};
     ++m_listingsMade;
+    std::error_code error;
     const std::filesystem::directory_iterator end;
     for (std::filesystem::directory_iterator entry(folder, error); !error && entry != end; entry.increment(error)) {
-        std::string name = AsciiCaseKey(Utf8Name(entry->path()));
-        if (name.find(DoubleSizeMark) != std::string::npos)
-            listing.foldedNames.insert(std::move(name));
+        std::string name = Utf8Name(entry->path());
+        std::string key = m_key(name);
+        if (key.find(DoubleSizeMark) == std::string::npos)
+            continue;
+        auto [place, added] = listing.firstByKey.try_emplace(std::move(key), name);
+        if (!added && name < place->second)
+            place->second = name;
+        listing.names.insert(std::move(name));
     }
     return listing;
 }

@@ -22,28 +22,21 @@ std::filesystem::path FirstNonFolderOnTheWay(const std::filesystem::path& path)
 
 } // namespace
 
-FileLook LookAt(const std::filesystem::path& path)
+FileLook LookAfterFailedOpen(const std::filesystem::path& path, std::error_code error)
 {
-    FileLook look;
-    const std::filesystem::file_status status = std::filesystem::status(path, look.error);
-    if (std::filesystem::is_regular_file(status)) {
-        look.kind = FileKind::RegularFile;
-    } else if (std::filesystem::is_directory(status)) {
-        look.kind = FileKind::Folder;
-    } else if (std::filesystem::exists(status)) {
-        look.kind = FileKind::Special;
-    } else if (look.error == std::errc::not_a_directory) {
-        look.kind = FileKind::ParentNotFolder;
-        look.notFolder = FirstNonFolderOnTheWay(path);
-    } else if (status.type() == std::filesystem::file_type::not_found) {
+    FileLook look{FileKind::Unreachable, error, {}};
+    if (error == std::errc::not_a_directory || error == std::errc::no_such_file_or_directory) {
         // Windows says only "not found" when a folder on the way is a file.
         look.notFolder = FirstNonFolderOnTheWay(path);
-        look.kind = look.notFolder.empty() ? FileKind::Missing : FileKind::ParentNotFolder;
-    } else {
-        look.kind = FileKind::Unreachable;
+        if (!look.notFolder.empty()) {
+            look.kind = FileKind::ParentNotFolder;
+        } else {
+            // A symbolic link to nothing is there, though nothing can be read through it.
+            std::error_code notThere;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(path, notThere)))
+                look.kind = FileKind::Missing;
+        }
     }
-    if (look.kind == FileKind::ParentNotFolder && look.notFolder.empty())
-        look.kind = FileKind::Missing;
     return look;
 }
 

@@ -227,6 +227,71 @@ void CheckPng(PictureCheck& check, Bytes file)
     CheckSize(check, Big32(file, 16), Big32(file, 20));
 }
 
+std::uint16_t Big16(Bytes file, std::size_t at)
+{
+    return static_cast<std::uint16_t>(file[at] << 8 | file[at + 1]);
+}
+
+// Walks a JPEG's segments from its start marker to its end marker, and its scans' coded data,
+// setting the size its frame header gives. A file that ends before the end marker that follows
+// its last scan is cut: Qt's reader would show the rest grey. Whatever follows the end marker
+// (padding some tools add) is no part of the picture.
+void CheckJpeg(PictureCheck& check, Bytes file)
+{
+    constexpr unsigned char Marker = 0xFF;
+    constexpr unsigned char EndOfImage = 0xD9;
+    constexpr unsigned char StartOfScan = 0xDA;
+    const auto isStartOfFrame = [](unsigned code) {
+        // SOF0 to SOF15, but for DHT (C4), JPG (C8) and DAC (CC), which share the range.
+        return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+    };
+    const auto standsAlone = [](unsigned code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD7); };
+    bool sizeSeen = false;
+    bool scanSeen = false;
+    std::size_t at = 2; // past the start of image
+    for (;;) {
+        // A marker: 0xFF, any number of 0xFF fill bytes, then its code.
+        if (at >= file.size() || file[at] != Marker)
+            break;
+        while (at < file.size() && file[at] == Marker)
+            ++at;
+        if (at >= file.size())
+            break;
+        const unsigned code = file[at++];
+        if (code == EndOfImage) {
+            if (!sizeSeen || !scanSeen)
+                break;
+            return;
+        }
+        if (standsAlone(code))
+            continue;
+        if (file.size() - at < 2)
+            break;
+        const std::size_t length = Big16(file, at);
+        if (length < 2 || file.size() - at < length)
+            break;
+        if (isStartOfFrame(code) && length >= 7) {
+            CheckSize(check, Big16(file, at + 5), Big16(file, at + 3));
+            if (check.fault != PictureFault::None)
+                return;
+            sizeSeen = true;
+        }
+        at += length;
+        if (code == StartOfScan) {
+            scanSeen = true;
+            // Coded data: 0xFF is followed by a 0 (a stuffed byte) or a restart marker inside it.
+            while (at + 1 < file.size()
+                   && !(file[at] == Marker && file[at + 1] != 0 && !(file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7)
+                        && file[at + 1] != Marker))
+                ++at;
+            if (at + 1 >= file.size())
+                break;
+        }
+    }
+    if (check.fault == PictureFault::None)
+        check.fault = PictureFault::JpegTruncated;
+}
+
 } // namespace
 
 PictureCheck CheckPicture(std::span<const unsigned char> file)
@@ -239,6 +304,9 @@ PictureCheck CheckPicture(std::span<const unsigned char> file)
         break;
     case PictureFormat::Png:
         CheckPng(check, file);
+        break;
+    case PictureFormat::Jpeg:
+        CheckJpeg(check, file);
         break;
     default:
         check.fault = PictureFault::UnsupportedFormat;

@@ -15,7 +15,7 @@ enum class PictureFormat { Unknown, Bmp, Png, Jpeg, Gif };
 // What keeps a picture file from being shown whole and as its file defines it.
 enum class PictureFault {
     None,               // nothing found; the decoder has the last word
-    UnsupportedFormat,  // not BMP or PNG (Jpeg and Gif readers do not report a cut file)
+    UnsupportedFormat,  // not BMP, PNG or JPEG (the GIF reader does not report a cut file)
     UnsupportedBitmap,  // a BMP layout the decoder does not read, or reads unreliably
     PixelsInsideHeaders,// a BMP whose pixel data would start inside its headers or palette
     InvalidSize,        // a width or height of zero or less
@@ -24,6 +24,7 @@ enum class PictureFault {
     CompressedTruncated,// run-length pixels that end before every pixel is set
     CompressedGap,      // run-length pixels that skip pixels (delta, early end of line or bitmap)
     CompressedOverrun,  // a run that goes past the end of its row
+    JpegTruncated,      // a JPEG without its end marker after its frame header and scans
 };
 
 // The result of CheckPicture, with the figures its fault is about.
@@ -46,7 +47,9 @@ struct PictureCheck {
 //
 // Contract:
 // - The format comes from the file's first bytes, never from its name.
-// - Only BMP and PNG pass. A BMP passes only with a layout whose every pixel comes from the file:
+// - Only BMP, PNG and JPEG pass. A JPEG passes only whole: its segments, from the start marker,
+//   lead through a frame header and at least one scan to an end marker after the last scan's
+//   coded data (bytes after that end marker are padding and ignored). A BMP passes only with a layout whose every pixel comes from the file:
 //   1, 4, 8, 16, 24 or 32 bits uncompressed, 16 or 32 bits with bit fields, 4-bit RLE4 or 8-bit
 //   RLE8; info headers of 12, 40, 64, 108 or 124 bytes; at most 256 palette entries; pixel data
 //   starting no earlier than the end of the headers, bit masks and palette; every row present

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "quiz_data/double_size_lookup.h"
 #include "quiz_data/file_lookup.h"
 #include "quiz_data/random_source.h"
 
@@ -14,7 +13,8 @@
 namespace vexlore {
 
 // The quiz state that the three exercise windows share: the names, two counters, two random
-// orders and the two picks of the matching exercise, with the operations that fill them.
+// orders and the two picks of the matching exercise, with the operations that fill them. The
+// flag pictures are PictureFiles' concern.
 //
 // The slots are public on purpose: the windows read and write them directly, and a Start or Next
 // in one window changes what the others do next. An empty slot is 0 or "".
@@ -40,20 +40,12 @@ public:
     // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
     // folder whatever its letter case (through the name key), and of files whose names match the
     // first in byte order is read, so every window reads the same one. When a preferred list is
-    // set and found there, it is read instead. Throws QuizDataError naming the path when the file
+    // set and found there, it is read instead. Throws Failure naming the path when the file
     // is a folder or anything but a regular file (said before opening it, so a FIFO cannot
     // block), cannot be opened or read, holds fewer than 13 items (saying how many it found) or
     // holds an item longer than MaxItemLength bytes (saying which); ProvinceNames is then left as
     // it was. Paths and names in messages go through VisibleText.
     void ReadProvinceList(std::string_view fileName);
-
-    // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,
-    // the folder and the file found whatever their letter case. The name is used exactly as
-    // stored; "" gives <app folder>/Pennox/.bmp. Throws QuizDataError, without touching the
-    // disk, for a name that would lead outside the picture folder (one holding '/', '\' or NUL,
-    // or being "." or "..") and for a name whose file name, ".bmp" included, would be longer
-    // than 255 bytes.
-    std::filesystem::path FlagPicturePath(std::string_view name) const;
 
     // A new random order of the 13 list positions into RandomOrder[0..12]; does not seed.
     void ShuffleProvinces();
@@ -73,22 +65,17 @@ public:
     // Empty, the default: the asked list is read.
     void SetPreferredList(std::string fileName) { m_preferredList = std::move(fileName); }
 
-    // How the list file and the flag pictures are matched when no file has the exact name
+    // How the list file is matched when no file has the exact name
     // (FindIgnoringCase). The default ignores ASCII letter case.
     void SetNameKey(NameKey key) { m_nameKey = std::move(key); }
 
     const std::filesystem::path& AppFolder() const { return m_appFolder; }
-
-    // Where the flag pictures' double-size versions are found: one for the program, so that each
-    // picture folder is listed once, not at every picture.
-    DoubleSizeLookup& DoubleSizePictures() { return m_doubleSizePictures; }
 
 private:
     std::filesystem::path m_appFolder;
     RandomSource& m_random;
     std::string m_preferredList;
     NameKey m_nameKey = AsciiCaseKey;
-    DoubleSizeLookup m_doubleSizePictures;
 };
 
 } // namespace vexlore

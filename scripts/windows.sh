@@ -32,14 +32,14 @@ cmake --build "$build"
 
 # The folder to hand out: what the build installs (the program, its lists and pictures, Qt's own
 # French), Qt's platform and style plugins, and every DLL that these import from Qt or the MinGW
-# runtime, found by following the imports. No image-format plugin: Qt reads BMP and PNG itself,
-# and the program reads nothing else.
+# runtime, found by following the imports. Of the image-format plugins only the JPEG reader: Qt
+# reads BMP and PNG itself, and the program reads no other format.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=Vexlore-$version-win64
 folder=$build/$name
 rm -rf "$folder" "$build/$name.zip" "$build/$name.msi"
 cmake --install "$build" --prefix "$folder" >/dev/null
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll; do
     mkdir -p "$folder/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$folder/$plugin"
 done

@@ -4,6 +4,7 @@
 #include "platform/handler_connection.h"
 #include "platform/registry.h"
 #include "platform/window_unload.h"
+#include "quiz_data/failure.h"
 #include "resources/resources.h"
 #include "shell/maker_texts.h"
 #include "shell/program_version.h"
@@ -16,7 +17,7 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
+
 #include <utility>
 
 namespace vexlore {
@@ -153,7 +154,8 @@ bool frmAbout::GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const 
 
     const auto end = std::find(buffer.begin(), buffer.end(), 0);
     if (end == buffer.end())
-        throw std::runtime_error("The registry value " + valueName.toStdString() + " has no end.");
+        throw Failure("vexlore::frmAbout", QT_TRANSLATE_NOOP("vexlore::frmAbout", "The registry value %1 has no end."),
+                      {Failure::Shown(valueName.toStdString())});
     const QString text = QString::fromLocal8Bit(reinterpret_cast<const char*>(buffer.data()),
                                                 end - buffer.begin());
 

@@ -43,7 +43,7 @@ public:
     // Reads the value `valueName` of the key `keyPath` under `rootKey` into `valueText`: a string
     // value as its text, a number value as decimal digits; a value of another type leaves
     // `valueText` as it was. Returns false, with `valueText` emptied, when the key or the value is
-    // missing or its data needs more than 1024 bytes. Throws std::runtime_error when the 1024
+    // missing or its data needs more than 1024 bytes. Throws Failure when the 1024
     // bytes read hold no zero byte. The key is closed on every way out.
     bool GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const QString& valueName,
                      QString& valueText);

@@ -1,5 +1,6 @@
 #include "shell/application_setup.h"
 
+#include "exercises/flag_pictures.h"
 #include "platform/file_name_key.h"
 #include "platform/fonts.h"
 #include "quiz_data/quiz_state.h"
@@ -14,6 +15,8 @@ namespace vexlore {
 
 void SetUpApplication()
 {
+    // The caption of every message box, a failure at start-up included.
+    QCoreApplication::setApplicationName(ApplicationTitle);
     QApplication::setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     // Lets a desktop match the windows with the installed menu entry, <id>.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXLORE_APP_ID));
@@ -23,13 +26,19 @@ void SetUpApplication()
 
 Language SetUpLanguage(const std::filesystem::path& appFolder)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // As the system's own programs choose it: Qt would take LANGUAGE even in a C locale.
+    const Language language = ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
+#else
     const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+#endif
     InstallTranslations(language, appFolder);
     return language;
 }
 
-void SetUpQuiz(QuizState& quiz, Language language)
+void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language)
 {
+    pictures.SetNameKey(FileNameKey);
     quiz.SetNameKey(FileNameKey);
     quiz.SetPreferredList(ProvinceListFor(language));
 }

@@ -6,18 +6,23 @@
 
 namespace vexlore {
 
+class FlagPictures;
 class QuizState;
 
-// Gives the running application the program's icon, its desktop entry's name, the font
+// The application title: the caption of the main window and of every message box.
+inline constexpr char ApplicationTitle[] = "Vexlore";
+
+// Gives the running application the title, the program's icon, its desktop entry's name, the font
 // substitutes and the style that keeps it usable by keyboard. Needs a QApplication.
 void SetUpApplication();
 
-// Installs the translations of the desktop's language (QLocale::system()), with Qt's own found
+// Installs the translations of the desktop's language (on Linux and the other Unix systems but macOS
+// from the environment as gettext reads it, GettextLanguages; elsewhere QLocale::system()), with Qt's own found
 // as InstallTranslations says, and returns that language. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder);
 
-// Makes the quiz data read the list of `language` where there is one, and match file names
-// whatever their letter case and Unicode normal form.
-void SetUpQuiz(QuizState& quiz, Language language);
+// Makes the quiz data read the list of `language` where there is one, and the list and the
+// pictures match file names whatever their letter case and Unicode normal form.
+void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language);
 
 } // namespace vexlore

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "shell/application_setup.h"
+
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
@@ -63,7 +65,8 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSo
     : QMainWindow(parent),
       m_ui(std::make_unique<Ui::MDIForm1>()),
       m_platform(platform),
-      m_quiz(std::move(appFolder), random)
+      m_quiz(appFolder, random),
+      m_pictures(std::move(appFolder))
 {
     m_ui->setupUi(this);
     setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
@@ -94,7 +97,7 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::MDIForm_Load()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Vexlore"));
+    QCoreApplication::setApplicationName(ApplicationTitle);
     OpenWindow(Child::Welcome);
 }
 
@@ -142,13 +145,13 @@ void MDIForm1::OpenWindow(Child child)
         slot = LoadMaximised(std::make_unique<frmHelp1>(m_platform));
         break;
     case Child::Learn1:
-        slot = LoadMaximised(std::make_unique<Form2>(m_quiz, m_platform));
+        slot = LoadMaximised(std::make_unique<Form2>(m_quiz, m_pictures, m_platform));
         break;
     case Child::Learn2:
-        slot = LoadMaximised(std::make_unique<Form1>(m_quiz, m_platform));
+        slot = LoadMaximised(std::make_unique<Form1>(m_quiz, m_pictures, m_platform));
         break;
     case Child::SelfTest:
-        slot = LoadMaximised(std::make_unique<Form3>(m_quiz, m_platform));
+        slot = LoadMaximised(std::make_unique<Form3>(m_quiz, m_pictures, m_platform));
         break;
     case Child::About: {
         auto form = std::make_unique<frmAbout>(

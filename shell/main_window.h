@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/flag_pictures.h"
 #include "platform/platform.h"
 #include "quiz_data/quiz_state.h"
 
@@ -57,6 +58,7 @@ public:
     QMdiSubWindow* Window(Child child) const;
 
     QuizState& Quiz() { return m_quiz; }
+    FlagPictures& Pictures() { return m_pictures; }
 
 private:
     // Sizable: the platform's window buttons. NoControlBox: a title bar without buttons or system
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Ui::MDIForm1> m_ui;
     Platform& m_platform;
     QuizState m_quiz;
+    FlagPictures m_pictures;
     std::array<QPointer<QMdiSubWindow>, 6> m_children;
     QList<QAction*> m_commands;
     bool m_chromeUpdateQueued = false;

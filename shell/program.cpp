@@ -50,7 +50,7 @@ int RunProgram(int& argc, char* argv[])
         RunHandler(platform, [&folderFailure] { std::rethrow_exception(folderFailure); });
 
     MDIForm1 mainWindow(platform, appFolder, random);
-    SetUpQuiz(mainWindow.Quiz(), language);
+    SetUpQuiz(mainWindow.Quiz(), mainWindow.Pictures(), language);
     mainWindow.MDIForm_Load();
     mainWindow.showMaximized();
     return QApplication::exec();

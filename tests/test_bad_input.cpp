@@ -1,7 +1,6 @@
 #include "learn1_driver.h"
 
-#include "exercises/flag_picture.h"
-#include "quiz_data/double_size_lookup.h"
+#include "exercises/flag_pictures.h"
 #include "platform/application_folder.h"
 #include "platform/failure_report.h"
 #include "platform/qt_message_boxes.h"
@@ -16,6 +15,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QApplication>
 #include <QPushButton>
@@ -384,7 +384,7 @@ private slots:
         // The list file
         QTest::newRow("no list")
             << Setup([](AppFixture& app) { QVERIFY(QFile::remove(app.FilePath(QStringLiteral("Provinces.txt")))); })
-            << QStringList() << list + " could not be opened: No such file or directory." << false;
+            << QStringList() << list + " could not be opened: File not found." << false;
         QTest::newRow("no names")
             << List("") << QStringList() << list + " holds no names; it needs 13." << false;
         QTest::newRow("1 name")
@@ -604,20 +604,56 @@ private slots:
                            "Its pixel data offset (54) lies inside its headers and colour table, which end at byte 1078")
             << false;
 
-        // Formats whose readers show a cut file half grey, without a word
-        QTest::newRow("cut JPEG named .bmp")
+        // A JPEG is shown only whole: Qt's reader shows a cut one half grey, without a word.
+        const auto jpeg = [](const QByteArray& bitmap) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImage::fromData(bitmap, "BMP").save(&buffer, "JPG");
+            return bytes;
+        };
+        const QString cutJpeg = picture.arg("Manitoba", "File is truncated (its JPEG data ends before the end of the picture)");
+        QTest::newRow("JPEG named .bmp") << ChangedPicture(jpeg) << DefaultNames << QString() << false;
+        QTest::newRow("JPEG with padding after its end")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) { return jpeg(bitmap) + QByteArray(512, '\0'); })
+            << DefaultNames << QString() << false;
+        QTest::newRow("progressive JPEG")
             << ChangedPicture([](const QByteArray& bitmap) {
-                   QByteArray jpeg;
-                   QBuffer buffer(&jpeg);
+                   QByteArray bytes;
+                   QBuffer buffer(&bytes);
                    buffer.open(QIODevice::WriteOnly);
-                   QImage::fromData(bitmap, "BMP").save(&buffer, "JPG");
-                   return jpeg.first(jpeg.size() / 2);
+                   QImageWriter writer(&buffer, "jpeg");
+                   writer.setProgressiveScanWrite(true);
+                   writer.write(QImage::fromData(bitmap, "BMP"));
+                   return bytes;
                })
-            << DefaultNames << picture.arg("Manitoba", "Unsupported image format (a JPEG picture; flag pictures are BMP or PNG)")
+            << DefaultNames << QString() << false;
+        QTest::newRow("cut JPEG named .bmp")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) { return jpeg(bitmap).first(jpeg(bitmap).size() / 2); })
+            << DefaultNames << cutJpeg << false;
+        QTest::newRow("JPEG without its last 2 bytes")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) { return jpeg(bitmap).chopped(2); })
+            << DefaultNames << cutJpeg << false;
+        QTest::newRow("JPEG cut after its headers")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   const QByteArray whole = jpeg(bitmap);
+                   return whole.first(whole.indexOf("\xFF\xDA"));
+               })
+            << DefaultNames << cutJpeg << false;
+        QTest::newRow("JPEG claiming 5792 x 5792")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   QByteArray bytes = jpeg(bitmap);
+                   const qsizetype frame = bytes.indexOf("\xFF\xC0");
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 5);
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 7);
+                   return bytes;
+               })
+            << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
             << false;
+        // The GIF reader, too, shows a cut file without a word.
         QTest::newRow("cut GIF named .bmp")
             << PictureBytes(QByteArray("GIF89a\x05\0\x03\0\x80\0\0", 13)) << DefaultNames
-            << picture.arg("Manitoba", "Unsupported image format (a GIF picture; flag pictures are BMP or PNG)") << false;
+            << picture.arg("Manitoba", "Unsupported image format (a GIF picture; flag pictures are BMP, PNG or JPEG)") << false;
     }
 
     void readsOrFails()
@@ -717,13 +753,13 @@ private slots:
         QLabel image;
 
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole);
-        vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+        m_pictures.ShowFile(image, vexlore::ToPath(path));
         QCOMPARE(image.pixmap().size(), QSize(5, 3));
 
         image.clear();
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole.chopped(1));
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+            m_pictures.ShowFile(image, vexlore::ToPath(path));
             QFAIL("a picture one byte short was loaded");
         } catch (const std::runtime_error& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
@@ -788,7 +824,7 @@ private slots:
 #endif
             QLabel image;
             try {
-                vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+                m_pictures.ShowFile(image, vexlore::ToPath(path));
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             } catch (const std::runtime_error& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
@@ -952,7 +988,7 @@ private slots:
         QString failure;
         setrlimit(RLIMIT_AS, &limited);
         try {
-            vexlore::LoadPicture(image, vexlore::ToPath(path), m_doubleSizes);
+            m_pictures.ShowFile(image, vexlore::ToPath(path));
         } catch (const std::runtime_error& error) {
             failure = QString::fromUtf8(error.what());
         }
@@ -964,7 +1000,7 @@ private slots:
 
 private:
     // Asked for nothing here: the offscreen screen has one device pixel per pixel.
-    vexlore::DoubleSizeLookup m_doubleSizes;
+    vexlore::FlagPictures m_pictures{std::filesystem::path()};
 };
 
 QTEST_MAIN(TestBadInput)

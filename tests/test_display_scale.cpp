@@ -2,6 +2,7 @@
 
 #include "platform/failure_report.h"
 #include "resources/resources.h"
+#include "shell/application_setup.h"
 #include "shell/about_window.h"
 #include "shell/welcome_window.h"
 
@@ -159,6 +160,49 @@ private slots:
         QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(normal.size()));
         QCOMPARE(image->pixmap().devicePixelRatio(), sharp ? 2.0 : 1.0);
         QCOMPARE(Pixels(image->pixmap().toImage()), sharp ? twice : normal);
+    }
+
+    // The double-size version is found by the rule every file is found by: letter case and
+    // Unicode form do not matter.
+    void doubleSizeFoundByTheNameRule_data()
+    {
+        QTest::addColumn<QString>("name");   // Manitoba's place in the list
+        QTest::addColumn<QString>("normal"); // the picture's file name
+        QTest::addColumn<QString>("sharp");  // its double-size version's
+
+        const QString composed = QStringLiteral("Qu\u00E9bec");
+        const QString decomposed = QStringLiteral("Que\u0301bec");
+        QTest::newRow("QUÉBEC.BMP, québec@2x.bmp") << composed << QStringLiteral("QU\u00C9BEC.BMP")
+                                                 << QStringLiteral("qu\u00E9bec@2x.bmp");
+        QTest::newRow("québec.bmp, QUÉBEC@2X.BMP") << composed << QStringLiteral("qu\u00E9bec.bmp")
+                                                  << QStringLiteral("QU\u00C9BEC@2X.BMP");
+        QTest::newRow("composed name, decomposed @2x") << composed << composed + ".bmp" << decomposed + "@2x.bmp";
+        QTest::newRow("decomposed name, composed @2x") << decomposed << decomposed + ".bmp" << composed + "@2x.bmp";
+    }
+
+    void doubleSizeFoundByTheNameRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, normal);
+        QFETCH(QString, sharp);
+        Learn1 learn1(false);
+        const QImage twice = PictureFile(learn1.app, ManitobaDouble);
+        QStringList names = DefaultNames;
+        names[2] = name;
+        learn1.app.WriteList(names.join('\n').toUtf8() + '\n');
+        // The default French pictures would be found first.
+        for (const char* french : {"Pennox/Qu\u00E9bec.bmp", "Pennox/Qu\u00E9bec@2x.bmp"})
+            QVERIFY(QFile::remove(learn1.app.FilePath(QString::fromUtf8(french))));
+        QVERIFY(QFile::rename(learn1.app.FilePath(Manitoba), learn1.app.FilePath("Pennox/" + normal)));
+        QVERIFY(QFile::rename(learn1.app.FilePath(ManitobaDouble), learn1.app.FilePath("Pennox/" + sharp)));
+        vexlore::SetUpQuiz(learn1.Quiz(), learn1.main.window->Pictures(), vexlore::Language::English);
+
+        ShowManitoba(learn1, 2);
+        QCOMPARE(learn1.main.fake.messages.failures, QStringList());
+        QCOMPARE(learn1.Name(), name);
+        const auto* image = learn1.Control<QLabel>("Image2");
+        QCOMPARE(image->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(Pixels(image->pixmap().toImage()), twice);
     }
 
     // The failure names the normal picture, as at 100%, though its double-size version is there.

@@ -2,7 +2,7 @@
 #include "quiz_data/clock_random.h"
 
 #include "platform/file_name_key.h"
-#include "quiz_data/quiz_state.h"
+#include "quiz_data/picture_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,12 +87,11 @@ private slots:
             QFile picture(app.filePath(QStringLiteral("Pennox/") + file));
             QVERIFY(picture.open(QIODevice::WriteOnly));
         }
-        ClockRandom random;
-        QuizState quiz(std::filesystem::path(Utf8(app.path())), random);
+        vexlore::PictureFiles pictures(std::filesystem::path(Utf8(app.path())));
         if (unicodeKey)
-            quiz.SetNameKey(FileNameKey);
+            pictures.SetNameKey(FileNameKey);
 
-        const std::filesystem::path found = quiz.FlagPicturePath(Utf8(name));
+        const std::filesystem::path found = pictures.FlagPicturePath(Utf8(name));
         const QString foundName = QString::fromStdString(found.filename().string());
         if (expected.isEmpty())
             QCOMPARE(foundName, name + ".bmp");

@@ -240,20 +240,6 @@ private slots:
         QCOMPARE(learn1.Name(), DefaultNames[order[2]]);
     }
 
-    void missingPictureIsReportedAndEndsTheProgram()
-    {
-        Learn1 learn1;
-        QVERIFY(QFile::remove(learn1.app.FilePath("Pennox/British Columbia.bmp")));
-        learn1.Start();
-        learn1.Next();
-        learn1.Next();
-
-        const QStringList& failures = learn1.main.fake.messages.failures;
-        QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(learn1.app.ShownPath("Pennox/British Columbia.bmp")), qPrintable(failures[0]));
-        QCOMPARE(learn1.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
-
     void progressLine_data()
     {
         // What happens before the flags are counted: "S" Start, "R" Random mode, "N" a Next,
@@ -315,18 +301,6 @@ private slots:
         QCOMPARE(shown, lines);
     }
 
-    void shortListIsReportedAndEndsTheProgram()
-    {
-        AppFixture app;
-        app.WriteList("Alberta\nManitoba\n");
-        MainWindowDriver main(app.Folder());
-        main.Trigger("mnuField1");
-
-        QCOMPARE(main.fake.messages.failures.size(), 1);
-        const QString& failure = main.fake.messages.failures[0];
-        QVERIFY2(failure.contains(app.ShownPath("Provinces.txt")) && failure.contains("2"), qPrintable(failure));
-        QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
 };
 
 QTEST_MAIN(TestFlashCards)

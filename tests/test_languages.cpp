@@ -9,6 +9,8 @@
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
 #include "platform/application_folder.h"
+#include "platform/failure_report.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/fonts.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
@@ -21,6 +23,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,7 +59,7 @@ const QStringList& Names()
 // The program started on a copy of the default data, its quiz data set up for the language as
 // the program sets it up.
 struct Program {
-    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), TestLanguage); }
+    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), main.window->Pictures(), TestLanguage); }
 
     // A control of the active window.
     template <typename T>
@@ -176,6 +180,76 @@ private slots:
         QFETCH(QStringList, uiLanguages);
         QFETCH(Language, expected);
         QCOMPARE(ChooseLanguage(uiLanguages), expected);
+    }
+
+    // The language as gettext chooses it: LC_ALL, LC_MESSAGES, then LANG name the locale; a C
+    // locale means untranslated, whatever LANGUAGE says; otherwise LANGUAGE comes first.
+    void languageFromTheEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // NAME=value
+        QTest::addColumn<Language>("expected");
+
+        QTest::newRow("LANG=fr_CA.UTF-8") << QStringList{"LANG=fr_CA.UTF-8"} << Language::French;
+        QTest::newRow("LANG=fr.UTF-8") << QStringList{"LANG=fr.UTF-8"} << Language::French;
+        QTest::newRow("LANG=fr_FR@euro") << QStringList{"LANG=fr_FR@euro"} << Language::French;
+        QTest::newRow("LC_ALL=C LANGUAGE=fr") << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << Language::English;
+        QTest::newRow("LANG=C.UTF-8 LANGUAGE=fr") << QStringList{"LANG=C.UTF-8", "LANGUAGE=fr"} << Language::English;
+        QTest::newRow("LANG=POSIX LANGUAGE=fr") << QStringList{"LANG=POSIX", "LANGUAGE=fr"} << Language::English;
+        QTest::newRow("LANGUAGE=fr:en LANG=en_US.UTF-8")
+            << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << Language::French;
+        QTest::newRow("LANGUAGE=de:fr LANG=en_US") << QStringList{"LANGUAGE=de:fr", "LANG=en_US"} << Language::French;
+        QTest::newRow("LC_MESSAGES=fr_CA LANG=en_US") << QStringList{"LC_MESSAGES=fr_CA", "LANG=en_US"} << Language::French;
+        QTest::newRow("LC_ALL=en_GB LC_MESSAGES=fr_FR") << QStringList{"LC_ALL=en_GB", "LC_MESSAGES=fr_FR"} << Language::English;
+        QTest::newRow("LANGUAGE=fr alone") << QStringList{"LANGUAGE=fr"} << Language::English;
+        QTest::newRow("nothing") << QStringList{} << Language::English;
+    }
+
+    void languageFromTheEnvironment()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(Language, expected);
+        const auto variable = [&variables](const char* name) {
+            for (const QString& setting : variables) {
+                if (setting.section(u'=', 0, 0) == QLatin1String(name))
+                    return setting.section(u'=', 1).toUtf8();
+            }
+            return QByteArray();
+        };
+        QCOMPARE(ChooseLanguage(GettextLanguages(variable)), expected);
+    }
+
+    // A failure met at start-up, before the translations are installed, is shown in the user's
+    // language all the same, in a box captioned with the application title.
+    void startFailureIsInTheLanguageAndCaptioned()
+    {
+        std::exception_ptr failure;
+        try {
+            FolderOfProgram("vexlore");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QVERIFY(failure);
+        SetUpApplication();
+        QString caption;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                caption = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        FakePlatform fake;
+        vexlore::QtMessageBoxes boxes;
+        vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.registry, fake.programs, fake.files};
+        vexlore::RunHandler(platform, [&failure] { std::rethrow_exception(failure); });
+
+        QCOMPARE(caption, QStringLiteral("Vexlore"));
+        QCOMPARE(text, French ? "Le dossier qui contient le programme est introuvable (le système a fourni " + Guillemets("vexlore")
+                                    + "); sa liste et ses images ne peuvent donc pas être lues."
+                              : QStringLiteral("The folder that holds the program could not be found (the system gave "
+                                               "\"vexlore\"), so its list and pictures cannot be read."));
+        QCOMPARE(fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
     }
 
     // Qt's own texts (message box buttons, the windows' system menu) follow the language.
@@ -398,9 +472,9 @@ private slots:
             QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
             p.main.Trigger("mnuField1");
             return p.LastFailure();
-        }) << "The province list \"{app}/Provinces.txt\" could not be opened: No such file or directory."
-           << "La liste des provinces " + Guillemets("{app}/Provinces.txt") + " n’a pas pu être ouverte" + Nbsp
-                  + ": Fichier ou dossier introuvable.";
+        }) << "The province list \"{app}/Provinces.txt\" could not be opened: File not found."
+           << "Ni la liste des provinces " + Guillemets("{app}/Provinces_fr.txt") + " ni " + Guillemets("{app}/Provinces.txt")
+                  + " n’ont pu être ouvertes" + Nbsp + ": Fichier non trouvé.";
         QTest::newRow("short list") << Probe([](Program& p) {
             for (const char* list : {"Provinces.txt", "Provinces_fr.txt"})
                 p.app.WriteFile(QString::fromLatin1(list), "Alberta\n");
@@ -435,9 +509,22 @@ private slots:
             p.Click("Command2");
             return p.LastFailure();
         }) << "The flag picture \"{app}/Pennox/Alberta.bmp\" could not be loaded: Unsupported image format (a GIF "
-              "picture; flag pictures are BMP or PNG)."
+              "picture; flag pictures are BMP, PNG or JPEG)."
            << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
-                  + ": Format d’image non pris en charge (une image GIF; les images de drapeaux sont en BMP ou en PNG).";
+                  + ": Format d’image non pris en charge (une image GIF; les images de drapeaux sont en BMP, en PNG ou en JPEG).";
+#ifndef _WIN32
+        // The system's reasons in the program's own words, whatever language the C library speaks.
+        QTest::newRow("list is a loop of links") << Probe([](Program& p) {
+            for (const char* list : {"Provinces.txt", "Provinces_fr.txt"}) {
+                QFile::remove(p.app.FilePath(list));
+                QFile::link(list, p.app.FilePath(list));
+            }
+            p.main.Trigger("mnuField1");
+            return p.LastFailure();
+        }) << "The province list \"{app}/Provinces.txt\" could not be opened: Too many levels of symbolic links."
+           << "La liste des provinces " + Guillemets("{app}/Provinces_fr.txt") + " n’a pas pu être ouverte" + Nbsp
+                  + ": Trop de niveaux de liens symboliques.";
+#endif
     }
 
     void texts()

@@ -11,9 +11,15 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+
 using vexlore::MDIForm1;
 
 Q_DECLARE_METATYPE(MDIForm1::Child)
+
+// What a row changes in the program's data before it starts.
+using DataChange = std::function<void(AppFixture&)>;
+Q_DECLARE_METATYPE(DataChange)
 
 namespace {
 
@@ -413,31 +419,67 @@ private slots:
         }
     }
 
+    // A list that cannot be read fails the window's load, which never opens; a missing picture
+    // fails the Next that shows it. Either way one message names the file, and the program ends.
     void failingLoadIsReportedAndEndsTheProgram_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<MDIForm1::Child>("child");
-        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1;
-        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2;
-        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest;
+        QTest::addColumn<DataChange>("change");
+        QTest::addColumn<QStringList>("presses"); // the buttons pressed once the window is open
+        QTest::addColumn<QString>("named");       // the file the message names
+        QTest::addColumn<QString>("mentions");    // what else the message says
+
+        const DataChange noList = [](AppFixture& app) { QVERIFY(QFile::remove(app.FilePath("Provinces.txt"))); };
+        const DataChange shortList = [](AppFixture& app) { app.WriteList("Alberta\nManitoba\n"); };
+        const auto noPicture = [](const QString& picture) {
+            return DataChange([picture](AppFixture& app) { QVERIFY(QFile::remove(app.FilePath(picture))); });
+        };
+        const QString manitoba = QStringLiteral("Pennox/Manitoba.bmp");
+        // Learn 2 and Self Test ask for "provinces.txt": Windows opens the file by that name.
+        QTest::newRow("Learn 1, no list") << "mnuField1" << MDIForm1::Child::Learn1 << noList << QStringList()
+                                          << "Provinces.txt" << QString();
+        QTest::newRow("Learn 2, no list") << "mnufield2" << MDIForm1::Child::Learn2 << noList << QStringList()
+                                          << "provinces.txt" << QString();
+        QTest::newRow("Self Test, no list") << "xself" << MDIForm1::Child::SelfTest << noList << QStringList()
+                                            << "provinces.txt" << QString();
+        QTest::newRow("Learn 1, short list") << "mnuField1" << MDIForm1::Child::Learn1 << shortList << QStringList()
+                                             << "Provinces.txt" << "2";
+        QTest::newRow("Self Test, short list") << "xself" << MDIForm1::Child::SelfTest << shortList << QStringList()
+                                               << "provinces.txt" << "2";
+        QTest::newRow("Learn 1, missing picture")
+            << "mnuField1" << MDIForm1::Child::Learn1 << noPicture("Pennox/British Columbia.bmp")
+            << QStringList{"Command1", "Command2", "Command2"} << "Pennox/British Columbia.bmp" << QString();
+        QTest::newRow("Learn 2, missing picture") << "mnufield2" << MDIForm1::Child::Learn2 << noPicture(manitoba)
+                                                  << QStringList{"Command4", "Command2"} << manitoba << QString();
+        QTest::newRow("Self Test, missing picture")
+            << "xself" << MDIForm1::Child::SelfTest << noPicture(manitoba)
+            << QStringList{"Command1", "Command2", "Command2", "Command2"} << manitoba << QString();
     }
 
     void failingLoadIsReportedAndEndsTheProgram()
     {
         QFETCH(QString, command);
         QFETCH(MDIForm1::Child, child);
+        QFETCH(DataChange, change);
+        QFETCH(QStringList, presses);
+        QFETCH(QString, named);
+        QFETCH(QString, mentions);
         AppFixture app;
-        QVERIFY(QFile::remove(app.FilePath(QStringLiteral("Provinces.txt"))));
+        change(app);
         MainWindowDriver main(app.Folder());
 
         main.Trigger(qPrintable(command));
+        for (const QString& button : presses)
+            main.window->Window(child)->findChild<QPushButton*>(button)->click();
 
         QCOMPARE(main.fake.messages.failures.size(), 1);
-        QVERIFY2(main.fake.messages.failures[0].contains(app.ShownPath(QStringLiteral("provinces.txt")),
-                                                         Qt::CaseInsensitive),
-                 qPrintable(main.fake.messages.failures[0]));
+        const QString& failure = main.fake.messages.failures[0];
+        QVERIFY2(failure.contains(app.ShownPath(named), named.startsWith("Pennox") ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                     && failure.contains(mentions),
+                 qPrintable(failure));
         QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-        QVERIFY(!main.window->Window(child));
+        QCOMPARE(main.window->Window(child) != nullptr, !presses.isEmpty());
     }
 };
 

@@ -490,18 +490,6 @@ private slots:
         QCOMPARE(random ? learn2.Quiz().RandomCount : learn2.Quiz().AlphaCount, first + 4);
     }
 
-    void missingPictureIsReportedAndEndsTheProgram()
-    {
-        Learn2 learn2;
-        QVERIFY(QFile::remove(learn2.app.FilePath("Pennox/Manitoba.bmp")));
-        learn2.Start();
-        learn2.Next();
-
-        const QStringList& failures = learn2.main.fake.messages.failures;
-        QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(learn2.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
-        QCOMPARE(learn2.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
     void pageLine_data()
     {
         QTest::addColumn<QString>("modes"); // the mode of each Next: "a" alphabetic, "r" random

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -109,6 +111,35 @@ private slots:
 
         QCOMPARE(caption, QStringLiteral("Vexlore"));
         QVERIFY2(width >= captionRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(captionRoom)));
+    }
+
+    // A box never grows past the screen's available width: a long path without spaces wraps,
+    // and every line of it stays inside the box.
+    void messageBoxWrapsLongPaths()
+    {
+        const QString path = QStringLiteral("/home/teacher/Vexlore/Pennox/") + QString(251, QLatin1Char('x')) + ".bmp";
+        const QString text = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.").arg(path);
+        QRect box;
+        QRect available;
+        QRect label;
+        int textHeight = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            box = shown->frameGeometry();
+            available = shown->screen()->availableGeometry();
+            auto* textLabel = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            label = QRect(textLabel->mapTo(shown, QPoint(0, 0)), textLabel->size());
+            textHeight = textLabel->heightForWidth(textLabel->width());
+            QTest::keyClick(shown, Qt::Key_Return);
+        });
+        vexlore::QtMessageBoxes().ShowFailure(text);
+
+        QVERIFY2(box.width() <= available.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(available.width())));
+        QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
+        QVERIFY2(textHeight <= label.height(), qPrintable(QStringLiteral("%1 > %2").arg(textHeight).arg(label.height())));
+        QVERIFY(label.height() >= 3 * QFontMetrics(QApplication::font()).height());
     }
 
     // The folder of the running program, found without Qt, is the one Qt names for an ordinary

@@ -2,7 +2,9 @@
 
 #include "quiz_data/clock_random.h"
 #include "quiz_data/double_size_lookup.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/opened_file.h"
+#include "quiz_data/picture_files.h"
+#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/shuffle.h"
 
@@ -18,15 +20,23 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <numeric>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using vexlore::ClockRandom;
 using vexlore::InOrderScript;
-using vexlore::QuizDataError;
+using vexlore::Failure;
 using vexlore::QuizState;
 using vexlore::ScriptedRandom;
 
@@ -120,6 +130,10 @@ private slots:
     void refusesNamesLeavingFolder_data();
     void refusesNamesLeavingFolder();
     void findsDoubleSizeWithOneListing();
+    void openingNeverWaits_data();
+    void openingNeverWaits();
+    void preferredListGivesWayOnlyWhenMissing_data();
+    void preferredListGivesWayOnlyWhenMissing();
 
     void shuffleFollowsScript_data();
     void shuffleFollowsScript();
@@ -187,11 +201,11 @@ void TestQuizState::missingListNamesPath()
     try {
         fixture.State.ReadProvinceList("/Provinces.txt");
         QFAIL("a missing list was read");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const QString message = QString::fromUtf8(error.what());
         const QString path = Shown(FolderOf(dir) / "Provinces.txt");
         QVERIFY2(message.contains("\"" + path + "\""), qPrintable(message));
-        QVERIFY2(message.contains("could not be opened: No such file or directory."), qPrintable(message));
+        QVERIFY2(message.contains("could not be opened: File not found."), qPrintable(message));
     }
     QCOMPARE(fixture.State.ProvinceNames[0], std::string("before"));
 }
@@ -225,7 +239,7 @@ void TestQuizState::shortListSaysHowMany()
     try {
         state.ReadProvinceList("/Provinces.txt");
         QFAIL("a short list was accepted");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const QString message = QString::fromUtf8(error.what());
         QVERIFY2(message.contains("\"" + Shown(path) + "\"", FileNameCase), qPrintable(message));
         QVERIFY2(message.endsWith(says), qPrintable(message));
@@ -271,8 +285,8 @@ void TestQuizState::flagPicturePath()
     for (const QString& file : filesOnDisk)
         WriteFile(appFolder / Utf8Path(file.toUtf8()), "BM");
 
-    ScriptedState fixture(appFolder);
-    const fs::path actual = fixture.State.FlagPicturePath(name.toStdString());
+    const vexlore::PictureFiles pictures(appFolder);
+    const fs::path actual = pictures.FlagPicturePath(name.toStdString());
     const fs::path wanted = appFolder / Utf8Path(expected).make_preferred();
     QVERIFY2(Shown(actual).compare(Shown(wanted), FileNameCase) == 0,
              qPrintable(Shown(actual) + " is not " + Shown(wanted)));
@@ -299,12 +313,12 @@ void TestQuizState::refusesNamesLeavingFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const fs::path appFolder = FolderOf(dir);
-    ScriptedState fixture(appFolder);
+    const vexlore::PictureFiles pictures(appFolder);
 
     try {
-        static_cast<void>(fixture.State.FlagPicturePath(name.toStdString()));
+        static_cast<void>(pictures.FlagPicturePath(name.toStdString()));
         QFAIL("a name leading outside the picture folder was accepted");
-    } catch (const QuizDataError& error) {
+    } catch (const Failure& error) {
         const std::string message = error.what();
         QVERIFY(message.find('\0') == std::string::npos);
         const QString text = QString::fromStdString(message);
@@ -330,26 +344,142 @@ void TestQuizState::findsDoubleSizeWithOneListing()
         QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
         const QString yukon = Shown(lookup.Find(folder / "Yukon.bmp"));
         QVERIFY2(yukon.compare(Shown(folder / "YUKON@2X.BMP"), FileNameCase) == 0, qPrintable(yukon));
-        QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), fs::path());
-        QCOMPARE(lookup.Find(folder / "Quebec.bmp"), fs::path());
     }
+    // Versions found cost the first listing only.
     QCOMPARE(lookup.ListingsMade(), 1);
+    QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), fs::path());
+    QCOMPARE(lookup.ListingsMade(), 2);
 
+    // A version added while the folder's time is put back, as some copy tools do, is found at
+    // the next picture all the same.
+    const fs::file_time_type before = fs::last_write_time(folder);
 #ifdef _WIN32
-    // There the C runtime can neither set a folder's time nor read it finer than a second: let
-    // the second turn, and making the file moves the folder's time.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
 #endif
     WriteFile(folder / "Nunavut@2x.bmp", "BM");
-#ifndef _WIN32
-    // Make sure the folder's time moves even on a file system with coarse times.
-    fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::seconds(2));
-#endif
+    fs::last_write_time(folder, before);
     QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), folder / "Nunavut@2x.bmp");
     QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
-    QCOMPARE(lookup.ListingsMade(), 2);
 
     QCOMPARE(lookup.Find(FolderOf(dir) / "Missing" / "Alberta.bmp"), fs::path());
+}
+
+// What stands at the path, made by a row before the file is opened.
+using MakeAt = std::function<void(const fs::path&)>;
+Q_DECLARE_METATYPE(MakeAt)
+
+void TestQuizState::openingNeverWaits_data()
+{
+    QTest::addColumn<MakeAt>("make");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("error"); // the errno of an unreachable file
+
+    using vexlore::FileKind;
+    QTest::newRow("regular file") << MakeAt([](const fs::path& path) { WriteFile(path, "BM"); })
+                                  << int(FileKind::RegularFile) << 0;
+    QTest::newRow("nothing") << MakeAt([](const fs::path&) {}) << int(FileKind::Missing) << 0;
+    QTest::newRow("folder") << MakeAt([](const fs::path& path) { fs::create_directories(path); })
+                            << int(FileKind::Folder) << 0;
+    QTest::newRow("a file on the way") << MakeAt([](const fs::path& path) {
+        fs::remove(path.parent_path());
+        WriteFile(path.parent_path(), "");
+    }) << int(FileKind::ParentNotFolder) << 0;
+#ifndef _WIN32
+    // Opening a FIFO for reading waits for a writer: the open must not, nor the read after it.
+    QTest::newRow("FIFO") << MakeAt([](const fs::path& path) { QCOMPARE(mkfifo(path.c_str(), 0600), 0); })
+                          << int(FileKind::Special) << 0;
+    QTest::newRow("link to nothing") << MakeAt([](const fs::path& path) {
+        fs::create_symlink(path.parent_path() / "gone", path);
+    }) << int(FileKind::Unreachable) << ENOENT;
+    QTest::newRow("loop of links") << MakeAt([](const fs::path& path) {
+        fs::create_symlink(path.filename(), path);
+    }) << int(FileKind::Unreachable) << ELOOP;
+#endif
+}
+
+void TestQuizState::openingNeverWaits()
+{
+    QFETCH(MakeAt, make);
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path path = FolderOf(dir) / "Pennox" / "Manitoba.bmp";
+    fs::create_directories(path.parent_path());
+    make(path);
+    if (QTest::currentTestFailed())
+        return;
+
+    auto opened = std::async(std::launch::async, [&path] {
+        const vexlore::OpenedFile file(path);
+        return file.Look();
+    });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+#ifndef _WIN32
+        // Lets the waiting open go before failing, so that the test ends.
+        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            close(writer);
+#endif
+        QFAIL("opening waited");
+    }
+    const vexlore::FileLook look = opened.get();
+    QCOMPARE(int(look.kind), kind);
+    if (error != 0)
+        QCOMPARE(look.error, std::error_code(error, std::generic_category()));
+}
+
+void TestQuizState::preferredListGivesWayOnlyWhenMissing_data()
+{
+    QTest::addColumn<MakeAt>("make");        // what stands at Provinces_fr.txt
+    QTest::addColumn<bool>("englishThere");  // Provinces.txt holds the 13 names
+    QTest::addColumn<QString>("failure");    // the message, "{fr}" and "{en}" standing for the lists' paths
+
+    const MakeAt french = [](const fs::path& path) { WriteFile(path, NumberedNames(13)); };
+    QTest::newRow("French list there") << french << true << QString();
+    QTest::newRow("no French list") << MakeAt([](const fs::path&) {}) << true << QString();
+    QTest::newRow("French list a folder") << MakeAt([](const fs::path& path) { fs::create_directories(path); }) << true
+                                          << "The province list \"{fr}\" could not be opened: it is a folder.";
+    QTest::newRow("neither list")
+        << MakeAt([](const fs::path&) {}) << false
+        << "Neither the province list \"{fr}\" nor \"{en}\" could be opened: File not found.";
+#ifndef _WIN32
+    QTest::newRow("French list a link to nothing")
+        << MakeAt([](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone.txt", path); }) << true
+        << "The province list \"{fr}\" could not be opened: No such file or directory.";
+    QTest::newRow("French list a loop of links")
+        << MakeAt([](const fs::path& path) { fs::create_symlink(path.filename(), path); }) << true
+        << "The province list \"{fr}\" could not be opened: Too many levels of symbolic links.";
+#endif
+}
+
+void TestQuizState::preferredListGivesWayOnlyWhenMissing()
+{
+    QFETCH(MakeAt, make);
+    QFETCH(bool, englishThere);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path english = FolderOf(dir) / "Provinces.txt";
+    const fs::path french = FolderOf(dir) / "Provinces_fr.txt";
+    if (englishThere)
+        WriteFile(english, "English\n" + NumberedNames(12));
+    make(french);
+    failure.replace("{fr}", Shown(french)).replace("{en}", Shown(english));
+
+    ScriptedState fixture(FolderOf(dir));
+    fixture.State.SetPreferredList("Provinces_fr.txt");
+    QString message;
+    try {
+        fixture.State.ReadProvinceList("/Provinces.txt");
+    } catch (const Failure& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, failure);
+    if (failure.isEmpty()) {
+        const bool frenchRead = fs::is_regular_file(french);
+        QCOMPARE(fixture.State.ProvinceNames[0], std::string(frenchRead ? "Name 0" : "English"));
+    }
 }
 
 void TestQuizState::shuffleFollowsScript_data()

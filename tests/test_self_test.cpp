@@ -2,6 +2,7 @@
 #include "scripted_random.h"
 
 #include "exercises/control_state.h"
+#include "exercises/flag_pictures.h"
 #include "exercises/self_test.h"
 #include "platform/failure_report.h"
 
@@ -425,36 +426,6 @@ private slots:
         QVERIFY(!test.HasPicture());
     }
 
-    void missingPictureIsReportedAndEndsTheProgram()
-    {
-        SelfTest test;
-        QVERIFY(QFile::remove(test.app.FilePath("Pennox/Manitoba.bmp")));
-        test.Start();
-        test.Next();
-        test.Next();
-        test.Next();
-
-        const QStringList& failures = test.main.fake.messages.failures;
-        QCOMPARE(failures.size(), 1);
-        QVERIFY2(failures[0].contains(test.app.ShownPath("Pennox/Manitoba.bmp")), qPrintable(failures[0]));
-        QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
-
-    void shortListIsReportedAndEndsTheProgram()
-    {
-        SelfTest test(false);
-        test.app.WriteList("Alberta\nManitoba\n");
-        test.main.Trigger("xself");
-
-        QVERIFY(!test.main.window->Window(MDIForm1::Child::SelfTest));
-        QCOMPARE(test.main.fake.messages.failures.size(), 1);
-        const QString& failure = test.main.fake.messages.failures[0];
-        // Self Test asks for "provinces.txt": Windows opens the file by that name.
-        QVERIFY2(failure.contains(test.app.ShownPath("Provinces.txt"), Qt::CaseInsensitive) && failure.contains("2"),
-                 qPrintable(failure));
-        QCOMPARE(test.main.fake.programEnd.statuses, QList<int>{vexlore::FailureExitStatus});
-    }
-
     void scoreLines_data()
     {
         // Before the run: "S" Start, "R" Random mode with a known order. Then one entry per Next:
@@ -653,7 +624,8 @@ private slots:
         }
         vexlore::ScriptedRandom random(script);
         vexlore::QuizState quiz(app.Folder(), random);
-        vexlore::Form3 form(quiz, fake.platform);
+        vexlore::FlagPictures pictures(app.Folder());
+        vexlore::Form3 form(quiz, pictures, fake.platform);
         form.Form_Load();
         form.show();
         auto* next = form.findChild<QPushButton*>("Command2");

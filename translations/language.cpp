@@ -20,7 +20,7 @@ namespace {
 bool IsLanguage(const QString& tag, QLatin1String language)
 {
     return tag.startsWith(language, Qt::CaseInsensitive)
-           && (tag.size() == language.size() || tag.at(language.size()) == u'-' || tag.at(language.size()) == u'_');
+           && (tag.size() == language.size() || QStringView(u"-_.@").contains(tag.at(language.size())));
 }
 
 // Loads `fileName` from the first of `folders` that holds it into a translator the application
@@ -47,6 +47,27 @@ Language ChooseLanguage(const QStringList& uiLanguages)
             return Language::English;
     }
     return Language::English;
+}
+
+QStringList GettextLanguages(const std::function<QByteArray(const char*)>& variable)
+{
+    QByteArray locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = variable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    if (locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C."))
+        return {QStringLiteral("C")};
+    const QByteArray languages = variable("LANGUAGE");
+    if (languages.isEmpty())
+        return {QString::fromLatin1(locale)};
+    QStringList tags;
+    for (const QByteArray& tag : languages.split(':')) {
+        if (!tag.isEmpty())
+            tags << QString::fromLatin1(tag);
+    }
+    return tags;
 }
 
 std::string ProvinceListFor(Language language)

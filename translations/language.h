@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <functional>
 
 #include <filesystem>
 #include <string>
@@ -12,8 +15,15 @@ enum class Language { English, French };
 
 // The language of the user interface for the desktop's preferred languages (as
 // QLocale::system().uiLanguages() gives them, first preferred first): the first of them that is
-// English or French, in any country's form; English when there is none.
+// English or French, in any country's form (a locale name such as "fr_CA.UTF-8" included); English when there is none.
 Language ChooseLanguage(const QStringList& uiLanguages);
+
+// The user's preferred languages as gettext finds them in the environment, `variable` giving
+// each variable's value: the locale of messages is the first set of LC_ALL, LC_MESSAGES and
+// LANG; when it is unset or C (C, POSIX, C.<encoding>) the result is {"C"}, untranslated,
+// whatever LANGUAGE says; otherwise the entries of LANGUAGE (colon-separated), or the locale
+// when LANGUAGE is empty. Whether the locale is installed does not matter.
+QStringList GettextLanguages(const std::function<QByteArray(const char*)>& variable);
 
 // The province list read in place of Provinces.txt in `language`, beside it in the application
 // folder; empty for English.

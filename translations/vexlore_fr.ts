@@ -223,104 +223,6 @@
     </message>
 </context>
 <context>
-    <name>vexlore::ApplicationFolder</name>
-    <message>
-        <source>The folder that holds the program could not be found (%1), so its list and pictures cannot be read.</source>
-        <translation>Le dossier qui contient le programme est introuvable (%1); sa liste et ses images ne peuvent donc pas être lues.</translation>
-    </message>
-    <message>
-        <source>the program&apos;s path is too long</source>
-        <translation>le chemin du programme est trop long</translation>
-    </message>
-    <message>
-        <source>the system did not give the program&apos;s path</source>
-        <translation>le système n’a pas fourni le chemin du programme</translation>
-    </message>
-    <message>
-        <source>the system gave &quot;%1&quot;</source>
-        <translation>le système a fourni «&#xa0;%1&#xa0;»</translation>
-    </message>
-</context>
-<context>
-    <name>vexlore::FlagPicture</name>
-    <message>
-        <source>The flag picture &quot;%1&quot; could not be loaded: %2.</source>
-        <translation>L’image du drapeau «&#xa0;%1&#xa0;» n’a pas pu être chargée&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>File is truncated (%1 of %2 bytes)</source>
-        <translation>Le fichier est tronqué (%1 octets sur %2)</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Fichier non trouvé</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a folder</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>File is too large (%1 bytes; the limit is %2)</source>
-        <translation>Le fichier est trop gros (%1 octets; la limite est de %2)</translation>
-    </message>
-    <message>
-        <source>it changed while it was read</source>
-        <translation>il a changé pendant sa lecture</translation>
-    </message>
-    <message>
-        <source>Read error (%1)</source>
-        <translation>Erreur de lecture (%1)</translation>
-    </message>
-    <message>
-        <source>Unsupported image format (a %1 picture; flag pictures are BMP or PNG)</source>
-        <translation>Format d’image non pris en charge (une image %1; les images de drapeaux sont en BMP ou en PNG)</translation>
-    </message>
-    <message>
-        <source>Unsupported image format</source>
-        <translation>Format d’image non pris en charge</translation>
-    </message>
-    <message>
-        <source>Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)</source>
-        <translation>Structure BMP non prise en charge (en-tête de %1 octets, %2 bits par pixel, compression %3)</translation>
-    </message>
-    <message>
-        <source>Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2</source>
-        <translation>Le début de ses pixels (%1) tombe dans ses en-têtes et sa table de couleurs, qui se terminent à l’octet %2</translation>
-    </message>
-    <message>
-        <source>Invalid picture size (%1 x %2 pixels)</source>
-        <translation>Taille d’image invalide (%1 x %2 pixels)</translation>
-    </message>
-    <message>
-        <source>Picture too large (%1 x %2 pixels; the limit is %3 x %3)</source>
-        <translation>Image trop grande (%1 x %2 pixels; la limite est de %3 x %3)</translation>
-    </message>
-    <message>
-        <source>File is truncated (its compressed pixels end in row %1 of %2)</source>
-        <translation>Le fichier est tronqué (ses pixels compressés s’arrêtent à la ligne %1 sur %2)</translation>
-    </message>
-    <message>
-        <source>Its compressed pixels leave pixels of row %1 of %2 unset</source>
-        <translation>Ses pixels compressés laissent des pixels de la ligne %1 sur %2 sans valeur</translation>
-    </message>
-    <message>
-        <source>Its compressed pixels run past the end of row %1 of %2</source>
-        <translation>Ses pixels compressés dépassent la fin de la ligne %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Not enough memory to show it</source>
-        <translation>Pas assez de mémoire pour l’afficher</translation>
-    </message>
-</context>
-<context>
     <name>vexlore::Form1</name>
     <message>
         <source>Control array element &apos;%1&apos; of %2 doesn&apos;t exist.</source>
@@ -441,6 +343,13 @@
     </message>
 </context>
 <context>
+    <name>vexlore::ProcessLauncher</name>
+    <message>
+        <source>Cannot start the program &quot;%1&quot;.</source>
+        <translation>Impossible de démarrer le programme «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::QuizData</name>
     <message>
         <source>Is a directory</source>
@@ -487,20 +396,168 @@
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>The province list &quot;%1&quot; could not be opened: &quot;%2&quot; is not a folder.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être ouverte&#xa0;: «&#xa0;%2&#xa0;» n’est pas un dossier.</translation>
-    </message>
-    <message>
         <source>The province list &quot;%1&quot; could not be read: %2.</source>
         <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être lue&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>read error</source>
-        <translation>erreur de lecture</translation>
-    </message>
-    <message>
         <source>The province name &quot;%1&quot; is too long to name a flag picture: &quot;%2&quot; would be a file name of %3 bytes, and the limit is %4.</source>
         <translation>Le nom de province «&#xa0;%1&#xa0;» est trop long pour nommer une image de drapeau&#xa0;: «&#xa0;%2&#xa0;» serait un nom de fichier de %3 octets, et la limite est de %4.</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée-sortie</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d’allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Périphérique ou adresse inexistant</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Périphérique inexistant</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valeur trop grande pour le type de données défini</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument invalide</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier texte occupé</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier non trouvé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Neither the province list &quot;%1&quot; nor &quot;%2&quot; could be opened: %3.</source>
+        <translation>Ni la liste des provinces «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;» n’ont pu être ouvertes&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The flag picture &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>L’image du drapeau «&#xa0;%1&#xa0;» n’a pas pu être chargée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes; the limit is %2)</source>
+        <translation>Le fichier est trop gros (%1 octets; la limite est de %2)</translation>
+    </message>
+    <message>
+        <source>The flag picture &quot;%1&quot; could not be loaded: Read error (%2).</source>
+        <translation>L’image du drapeau «&#xa0;%1&#xa0;» n’a pas pu être chargée&#xa0;: Erreur de lecture (%2).</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>Unsupported image format (a %1 picture; flag pictures are BMP, PNG or JPEG)</source>
+        <translation>Format d’image non pris en charge (une image %1; les images de drapeaux sont en BMP, en PNG ou en JPEG)</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Format d’image non pris en charge</translation>
+    </message>
+    <message>
+        <source>Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)</source>
+        <translation>Structure BMP non prise en charge (en-tête de %1 octets, %2 bits par pixel, compression %3)</translation>
+    </message>
+    <message>
+        <source>Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2</source>
+        <translation>Le début de ses pixels (%1) tombe dans ses en-têtes et sa table de couleurs, qui se terminent à l’octet %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture size (%1 x %2 pixels)</source>
+        <translation>Taille d’image invalide (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 x %2 pixels; the limit is %3 x %3)</source>
+        <translation>Image trop grande (%1 x %2 pixels; la limite est de %3 x %3)</translation>
+    </message>
+    <message>
+        <source>File is truncated (%1 of %2 bytes)</source>
+        <translation>Le fichier est tronqué (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>File is truncated (its compressed pixels end in row %1 of %2)</source>
+        <translation>Le fichier est tronqué (ses pixels compressés s’arrêtent à la ligne %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Its compressed pixels leave pixels of row %1 of %2 unset</source>
+        <translation>Ses pixels compressés laissent des pixels de la ligne %1 sur %2 sans valeur</translation>
+    </message>
+    <message>
+        <source>Its compressed pixels run past the end of row %1 of %2</source>
+        <translation>Ses pixels compressés dépassent la fin de la ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>File is truncated (its JPEG data ends before the end of the picture)</source>
+        <translation>Le fichier est tronqué (ses données JPEG s’arrêtent avant la fin de l’image)</translation>
+    </message>
+    <message>
+        <source>Not enough memory to show it</source>
+        <translation>Pas assez de mémoire pour l’afficher</translation>
+    </message>
+    <message>
+        <source>The folder that holds the program could not be found (%1), so its list and pictures cannot be read.</source>
+        <translation>Le dossier qui contient le programme est introuvable (%1); sa liste et ses images ne peuvent donc pas être lues.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path is too long</source>
+        <translation>le chemin du programme est trop long</translation>
+    </message>
+    <message>
+        <source>the system did not give the program&apos;s path</source>
+        <translation>le système n’a pas fourni le chemin du programme</translation>
+    </message>
+    <message>
+        <source>the system gave &quot;%1&quot;</source>
+        <translation>le système a fourni «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -523,6 +580,10 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>L’information système n’est pas disponible pour le moment</translation>
+    </message>
+    <message>
+        <source>The registry value %1 has no end.</source>
+        <translation>La valeur de registre %1 n’a pas de fin.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 
 #include "quiz_data/item_reader.h"
 #include "quiz_data/picture_check.h"
-#include "quiz_data/quiz_data_error.h"
+#include "quiz_data/failure.h"
+#include "quiz_data/picture_files.h"
 #include "quiz_data/quiz_state.h"
 #include "scripted_random.h"
 
@@ -122,13 +123,13 @@ void CheckRefusal(std::string_view list, std::size_t consumed, std::size_t itemN
 }
 
 // The flag picture of any name is a file directly in the picture folder, or the name is refused.
-void CheckPicturePath(const vexlore::QuizState& state, const std::filesystem::path& pictureFolder,
+void CheckPicturePath(const vexlore::PictureFiles& pictures, const std::filesystem::path& pictureFolder,
                       const std::string& name)
 {
     std::filesystem::path path;
     try {
-        path = state.FlagPicturePath(name);
-    } catch (const vexlore::QuizDataError&) {
+        path = pictures.FlagPicturePath(name);
+    } catch (const vexlore::Failure&) {
         return;
     }
     Check(path.parent_path() == pictureFolder, "a flag picture path leads outside the picture folder");
@@ -261,6 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path pictureFolder = appFolder / "Pennox";
     static vexlore::ScriptedRandom random(InOrderDraws());
     static const vexlore::QuizState state(appFolder, random);
+    static const vexlore::PictureFiles pictures(appFolder);
 
     if (size == 0)
         return 0;
@@ -294,7 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& item : items) {
             Check(IsUtf8(item), "an item of a UTF-16 list is not UTF-8");
             Check(item.size() <= MaxItemLength, "an item of a UTF-16 list is longer than the limit");
-            CheckPicturePath(state, pictureFolder, item);
+            CheckPicturePath(pictures, pictureFolder, item);
         }
         return 0;
     }
@@ -322,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool kept = list.find(item) != std::string_view::npos && item.size() <= MaxItemLength;
         Check(kept || !readAsUtf8, "an item of a UTF-8 list is not a piece of it");
         Check(item.size() <= 3 * MaxItemLength, "a decoded item is longer than the limit allows");
-        CheckPicturePath(state, pictureFolder, item);
+        CheckPicturePath(pictures, pictureFolder, item);
     }
     return 0;
 }

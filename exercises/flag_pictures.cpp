@@ -1,0 +1,106 @@
+#include "exercises/flag_pictures.h"
+
+#include "quiz_data/failure.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace vexlore {
+
+namespace {
+
+constexpr qreal DoubleSize = 2;
+
+const char* QtFormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    default:
+        return "bmp";
+    }
+}
+
+QImage DecodePicture(const std::filesystem::path& path, const PictureFiles::Picture& file)
+{
+    QBuffer buffer;
+    buffer.setData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    // The format the checks found, never one Qt would guess from the content.
+    QImageReader reader(&buffer, QtFormatName(file.format));
+    reader.setDecideFormatFromContent(false);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        PictureFiles::ThrowLoadFailure(path, Failure::Shown(reader.errorString().toStdString()));
+    return picture;
+}
+
+QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
+{
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    if (pixmap.isNull())
+        PictureFiles::ThrowLoadFailure(
+            path, Failure::Phrase("vexlore::QuizData", VEXLORE_TRANSLATABLE("vexlore::QuizData", "Not enough memory to show it")));
+    return pixmap;
+}
+
+QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
+{
+    return DecodePicture(path, files.Read(path));
+}
+
+// The double-size version of `picture`, read from `path`, for a display of `ratio` device pixels
+// per logical pixel; a null pixmap when the picture itself is to be shown. A broken version is no
+// reason to stop: the picture itself is sound.
+QPixmap DoubleSizePixmap(PictureFiles& files, const QImage& picture, const std::filesystem::path& path, qreal ratio)
+{
+    if (ratio <= 1)
+        return {};
+    const std::filesystem::path sharp = files.DoubleSizeOf(path);
+    if (sharp.empty())
+        return {};
+    try {
+        QImage sharpPicture = ReadPicture(files, sharp);
+        if (sharpPicture.size() != picture.size() * DoubleSize)
+            return {};
+        sharpPicture.setDevicePixelRatio(DoubleSize);
+        return QPixmap::fromImage(sharpPicture);
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+} // namespace
+
+FlagPictures::FlagPictures(std::filesystem::path appFolder)
+    : m_files(std::move(appFolder))
+{
+}
+
+void FlagPictures::Show(QLabel& image, std::string_view name)
+{
+    ShowFile(image, m_files.FlagPicturePath(name));
+}
+
+void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
+{
+    const QImage picture = ReadPicture(m_files, path);
+    QPixmap pixmap = DoubleSizePixmap(m_files, picture, path, image.devicePixelRatioF());
+    if (pixmap.isNull())
+        pixmap = ToPixmap(path, picture);
+    image.setPixmap(pixmap);
+    image.resize(picture.size());
+}
+
+void FlagPictures::Clear(QLabel& image)
+{
+    image.clear();
+}
+
+} // namespace vexlore

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "quiz_data/file_lookup.h"
+#include "quiz_data/picture_files.h"
+
+#include <filesystem>
+#include <string_view>
+
+class QLabel;
+
+namespace vexlore {
+
+// Shows the flag pictures in the exercise windows: the one way a picture goes from its name to
+// the screen. PictureFiles finds, reads and checks the file; this decodes it and chooses the
+// double-size version by the display's device pixel ratio.
+class FlagPictures {
+public:
+    explicit FlagPictures(std::filesystem::path appFolder);
+
+    // How picture files are matched when no file has the exact name (PictureFiles::SetNameKey).
+    void SetNameKey(NameKey key) { m_files.SetNameKey(std::move(key)); }
+
+    // Shows the flag of `name` (PictureFiles::FlagPicturePath) in the image control `image`, as
+    // ShowFile does.
+    void Show(QLabel& image, std::string_view name);
+
+    // Shows the picture at `path` in `image` at its own size from the control's top-left corner:
+    // the control takes the picture's size. Throws Failure, naming the file and the fault, when
+    // PictureFiles::Read refuses it, Qt cannot decode it, or there is no memory to show it. On a
+    // display of more than one device pixel per logical pixel, the picture's double-size version,
+    // read and checked the same way, is shown in its place at the same logical size when it is
+    // sound and exactly twice the width and height; otherwise the picture itself.
+    void ShowFile(QLabel& image, const std::filesystem::path& path);
+
+    // Removes the picture from the image control.
+    static void Clear(QLabel& image);
+
+    PictureFiles& Files() { return m_files; }
+
+private:
+    PictureFiles m_files;
+};
+
+} // namespace vexlore
