@@ -144,7 +144,7 @@ private slots:
     {
         QFETCH(Setup, setup);
         QFETCH(bool, sharp);
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         const QImage normal = PictureFile(learn1.app, Manitoba);
         const QImage twice = PictureFile(learn1.app, ManitobaDouble);
         setup(learn1.app);
@@ -167,7 +167,7 @@ private slots:
     void missingNormalPictureFailsAsBefore()
     {
         QFETCH(qreal, ratio);
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         QVERIFY(QFile::remove(learn1.app.FilePath(Manitoba)));
         ShowManitoba(learn1, ratio);
         const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")

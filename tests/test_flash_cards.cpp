@@ -242,7 +242,7 @@ private slots:
 
     void missingPictureIsReportedAndEndsTheProgram()
     {
-        Learn1 learn1;
+        Learn1 learn1(true, AppFixture::Changed);
         QVERIFY(QFile::remove(learn1.app.FilePath("Pennox/British Columbia.bmp")));
         learn1.Start();
         learn1.Next();
@@ -256,7 +256,7 @@ private slots:
 
     void shortListIsReportedAndEndsTheProgram()
     {
-        AppFixture app;
+        AppFixture app(AppFixture::Changed);
         app.WriteList("Alberta\nManitoba\n");
         MainWindowDriver main(app.Folder());
         main.Trigger("mnuField1");
