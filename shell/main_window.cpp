@@ -13,9 +13,11 @@
 #include "shell/welcome_window.h"
 #include "ui_main_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -34,6 +36,20 @@ void FocusFirstControl(QWidget& form)
 {
     if (QWidget* control = NextFocusableControl(form, form))
         control->setFocus(Qt::OtherFocusReason);
+}
+
+// Ctrl+F4 closes a window that has a control box, on every desktop. Qt gives the key to the
+// window's own Close only where it is the platform's close key; elsewhere Qt's key stays too.
+void AddCloseKey(QMdiSubWindow& subWindow)
+{
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey))
+        return;
+    auto* action = new QAction(&subWindow);
+    action->setShortcut(closeKey);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    subWindow.addAction(action);
+    QObject::connect(action, &QAction::triggered, &subWindow, &QWidget::close);
 }
 
 std::size_t SlotOf(MDIForm1::Child child)
@@ -192,6 +208,8 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     QMdiSubWindow* subWindow = frame == Frame::FixedDialog ? new FixedSizeSubWindow(flags)
                                                            : new QMdiSubWindow(nullptr, flags);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    if (frame == Frame::Sizable)
+        AddCloseKey(*subWindow);
     subWindow->setWidget(form.release());
     subWindow->setWindowIcon(windowIcon());
     m_ui->workspace->addSubWindow(subWindow);

@@ -16,11 +16,12 @@ inline const QStringList DefaultNames{
 inline const QStringList MainCommands{"Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"};
 
 // One child window of Form's type, opened from the main menu with `command` in a program
-// started on a copy of the default data.
+// started on the default data, or on a copy of it for a test that changes it.
 template <typename Form>
 class FormDriver {
 public:
-    explicit FormDriver(const char* command, bool open = true) : main(app.Folder()), m_command(command)
+    explicit FormDriver(const char* command, bool open = true, AppFixture::Use use = AppFixture::ReadOnly)
+        : app(use), main(app.Folder()), m_command(command)
     {
         if (open)
             Open();

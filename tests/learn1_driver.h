@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Learn 1 opened from the main menu of a program started on a copy of the default data.
+// Learn 1 opened from the main menu of a program started on the default data (`use`).
 // With open = false the window is left to open later, so that the data can be changed first.
 class Learn1 : public FormDriver<vexlore::Form2> {
 public:
-    explicit Learn1(bool open = true) : FormDriver("mnuField1", open) {}
+    explicit Learn1(bool open = true, AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("mnuField1", open, use) {}
 
     void Click(const char* button) { Control<QPushButton>(button)->click(); }
     void Start() { Click("Command1"); }

@@ -424,15 +424,17 @@ private slots:
             << quebec << QString() << false;
         QTest::newRow("binary tail")
             << List(Lines(DefaultNames) + AllBytes().repeated(4)) << DefaultNames << QString() << false;
-        // Past the 13th name, lines too long to be names: reading on would fail.
+        // Past the 13th name, lines too long to be names: reading on would fail. The one huge file
+        // of the table: how the reader bounds an item, and stops after the last name it needs,
+        // is the item reader's own test.
         QTest::newRow("100 MB list")
             << HugeList(Lines(DefaultNames), (QByteArray(1023, 'x') + '\n').repeated(1024), 100) << DefaultNames
             << QString() << true;
-        QTest::newRow("100 MB line")
-            << HugeList(QByteArray(), QByteArray(MiB, 'x'), 100) << QStringList()
+        QTest::newRow("first name one byte too long")
+            << List(QByteArray(256, 'x') + '\n' + Lines(DefaultNames)) << QStringList()
             << QStringLiteral("Item 1 of the province list \"%1\" is longer than 255 bytes, too long to name a flag "
                               "picture.").arg(Shown(QStringLiteral("Provinces.txt")))
-            << true;
+            << false;
 
         // Names that would lead outside the picture folder
         QTest::newRow("name with /")
@@ -560,24 +562,11 @@ private slots:
                               "name of 256 bytes, and the limit is 255.").arg(tooLong)
             << false;
 
-        // Pictures whose pixels the file does not all define, and pictures too large to decode
+        // Pictures too large to decode. (Run-length pictures whose pixels the file does not all
+        // define are the table of runLengthBitmaps.)
         for (const bool fourBit : {true, false}) {
             const char* depth = fourBit ? "RLE4" : "RLE8";
             const QByteArray whole = RunLengthRows(fourBit) + EndOfBitmap;
-            QTest::addRow("%s whole", depth) << PictureBytes(RunLengthBitmap(fourBit, whole)) << DefaultNames << QString()
-                                             << false;
-            QTest::addRow("%s cut short", depth)
-                << PictureBytes(RunLengthBitmap(fourBit, whole.chopped(6))) << DefaultNames
-                << picture.arg("Manitoba", "File is truncated (its compressed pixels end in row 3 of 3)") << false;
-            QTest::addRow("%s with a delta", depth)
-                << PictureBytes(RunLengthBitmap(fourBit, RunLengthRow(fourBit, 0) + QByteArray("\0\x02\x05\x01", 4)
-                                                             + RunLengthRow(fourBit, 2) + EndOfBitmap))
-                << DefaultNames << picture.arg("Manitoba", "Its compressed pixels leave pixels of row 2 of 3 unset")
-                << false;
-            QTest::addRow("%s ending before its last row", depth)
-                << PictureBytes(RunLengthBitmap(fourBit, RunLengthRow(fourBit, 0) + RunLengthRow(fourBit, 1)))
-                << DefaultNames << picture.arg("Manitoba", "File is truncated (its compressed pixels end in row 3 of 3)")
-                << false;
             QTest::addRow("%s 1 KB claiming 5792 x 5792", depth)
                 << PictureBytes(RunLengthBitmap(fourBit, whole.repeated(32), 5792, 5792)) << DefaultNames
                 << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)") << true;
@@ -667,7 +656,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(bool, staysSmall);
 
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         setup(learn1.app);
         if (QTest::currentTestFailed())
             return;
@@ -747,7 +736,7 @@ private slots:
     void bitmapsLoadOnlyWhole()
     {
         QFETCH(BitmapLayout, layout);
-        AppFixture app;
+        AppFixture app(AppFixture::Empty);
         const QByteArray whole = Bitmap(layout);
         const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
         QLabel image;
@@ -811,7 +800,7 @@ private slots:
         QFETCH(bool, fourBit);
         QFETCH(QByteArray, pixels);
         QFETCH(QString, fault);
-        AppFixture app;
+        AppFixture app(AppFixture::Empty);
         const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), RunLengthBitmap(fourBit, pixels));
 
@@ -858,7 +847,7 @@ private slots:
 #ifdef _WIN32
         QSKIP("Windows file names ignore letter case: \"Provinces.txt\" and \"provinces.txt\" are one file there");
 #endif
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         MainWindowDriver& main = learn1.main;
         QStringList reversed = DefaultNames;
         std::reverse(reversed.begin(), reversed.end());
@@ -883,7 +872,7 @@ private slots:
     void namesKeepTheirAmpersand()
     {
         const QString name = QStringLiteral("Newfoundland & Labrador");
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         learn1.app.WriteList(Lines(Replaced(0, name)));
         QVERIFY(QFile::rename(learn1.app.FilePath(QStringLiteral("Pennox/Alberta.bmp")),
                               learn1.app.FilePath(QStringLiteral("Pennox/%1.bmp").arg(name))));
@@ -974,7 +963,7 @@ private slots:
         for (int k = 0; k < 8; ++k)
             row += QByteArray("\xFF\x01", 2);
         row += QByteArray("\x08\x01\0\0", 4);
-        AppFixture app;
+        AppFixture app(AppFixture::Empty);
         const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
         app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), RunLengthBitmap(false, row.repeated(2048), 2048, 2048));
 

@@ -145,7 +145,7 @@ private slots:
     {
         QFETCH(Setup, setup);
         QFETCH(bool, sharp);
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         const QImage normal = PictureFile(learn1.app, Manitoba);
         const QImage twice = PictureFile(learn1.app, ManitobaDouble);
         setup(learn1.app);
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, normal);
         QFETCH(QString, sharp);
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         const QImage twice = PictureFile(learn1.app, ManitobaDouble);
         QStringList names = DefaultNames;
         names[2] = name;
@@ -211,7 +211,7 @@ private slots:
     void missingNormalPictureFailsAsBefore()
     {
         QFETCH(qreal, ratio);
-        Learn1 learn1(false);
+        Learn1 learn1(false, AppFixture::Changed);
         QVERIFY(QFile::remove(learn1.app.FilePath(Manitoba)));
         ShowManitoba(learn1, ratio);
         const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")

@@ -170,6 +170,9 @@ void TestItemReader::refusesLongItem_data()
     QTest::newRow("quoted, one byte too long") << "\"" + longest + "x\"" << 1 << 1 + limit + 1;
     QTest::newRow("unclosed quote over a long tail") << "a,b,\"" + QByteArray(100000, 'y') << 3 << 5 + limit + 1;
     QTest::newRow("one long line") << QByteArray(100000, 'z') << 1 << limit + 1;
+    // Two bytes a character, and the one character the reader may look ahead.
+    QTest::newRow("one long UTF-16 line") << "\xFF\xFE" + QByteArray("z\0", 2).repeated(100000) << 1
+                                          << 2 + 2 * (limit + 2);
     QTest::newRow("trailing spaces count") << longest + " \n" << 1 << limit + 1;
 }
 

@@ -56,10 +56,13 @@ const QStringList& Names()
     return French ? FrenchNames : DefaultNames;
 }
 
-// The program started on a copy of the default data, its quiz data set up for the language as
-// the program sets it up.
+// The program started on the default data (`use`), its quiz data set up for the language as the
+// program sets it up.
 struct Program {
-    Program() : main(app.Folder()) { SetUpQuiz(main.window->Quiz(), main.window->Pictures(), TestLanguage); }
+    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder())
+    {
+        SetUpQuiz(main.window->Quiz(), main.window->Pictures(), TestLanguage);
+    }
 
     // A control of the active window.
     template <typename T>
@@ -532,7 +535,8 @@ private slots:
         QFETCH(Probe, probe);
         QFETCH(QString, english);
         QFETCH(QString, french);
-        Program program;
+        // Some probes change the application folder.
+        Program program(AppFixture::Changed);
         QString expected = French ? french : english;
 #ifdef _WIN32
         // The program names a path with the platform's separators.
@@ -646,6 +650,7 @@ private:
     // Learn 1 in alphabetic mode from Start to its thirteenth flag: the names and pictures shown.
     struct Learn1Run {
         explicit Learn1Run(const std::function<void(Program&)>& prepare = {})
+            : program(prepare ? AppFixture::Changed : AppFixture::ReadOnly)
         {
             if (prepare)
                 prepare(program);

@@ -158,7 +158,7 @@ private slots:
 
     void openingAnOpenWindowDoesNothing()
     {
-        AppFixture app;
+        AppFixture app(AppFixture::Changed);
         MainWindowDriver main(app.Folder());
         main.Trigger("mnuField1");
         QMdiSubWindow* learn1 = main.window->Window(MDIForm1::Child::Learn1);
@@ -244,11 +244,15 @@ private slots:
         const QString plain = QStringLiteral("MDIForm1");
         const Step toWelcome{"Ctrl+Tab", "frmWelcome", welcome, false, false};
 
-        QTest::newRow("Ctrl+Tab to the welcome window and back, then Exit")
+        // Ctrl+F4 closes a window with a control box, and leaves the welcome window, which has none.
+        QTest::newRow("Ctrl+Tab to the welcome window and back, then Exit; Ctrl+F4")
             << QList<Step>{{"Learn 1", "Form2", "MDIForm1 - [Form2]", true, true},
                            toWelcome,
                            {"Ctrl+Tab", "Form2", "MDIForm1 - [Form2]", true, true},
-                           {"Exit", "frmWelcome", welcome, false, false}};
+                           {"Exit", "frmWelcome", welcome, false, false},
+                           {"Learn 2", "Form1", "MDIForm1 - [Form1]", true, true},
+                           {"Ctrl+F4", "frmWelcome", welcome, false, false},
+                           {"Ctrl+F4", "frmWelcome", welcome, false, false}};
         // A quick Ctrl+Shift+Tab, like Ctrl+Tab, goes back to the window active before.
         QTest::newRow("Ctrl+Shift+Tab and the close button, three windows")
             << QList<Step>{{"Learn 2", "Form1", "MDIForm1 - [Form1]", true, true},
@@ -314,6 +318,8 @@ private slots:
                 else
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                                     Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (step.action == "Ctrl+F4") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
             } else if (step.action.endsWith(" button")) {
                 const QStringList buttons{"minimise button", "restore button", "close button"};
                 ClickCornerButton(*menuBar, buttons.indexOf(step.action));
@@ -363,9 +369,9 @@ private slots:
                 QCOMPARE(about->size(), aboutSize);
             }
 
-            // Left alone, nothing changes any more.
+            // Left alone, nothing changes any more. Writers that answer each other do so at once.
             UpdateCounter counter;
-            QTest::qWait(300);
+            QTest::qWait(100);
             QVERIFY2(counter.seen.isEmpty(), qPrintable(where + ": " + counter.seen.join(", ").toUtf8()));
         }
     }
@@ -465,7 +471,7 @@ private slots:
         QFETCH(QStringList, presses);
         QFETCH(QString, named);
         QFETCH(QString, mentions);
-        AppFixture app;
+        AppFixture app(AppFixture::Changed);
         change(app);
         MainWindowDriver main(app.Folder());
 

@@ -23,7 +23,7 @@ const QString Correct = QStringLiteral("Corect");
 // Learn 2 opened from the main menu of a program started on a copy of the default data.
 class Learn2 : public FormDriver<vexlore::Form1> {
 public:
-    Learn2() : FormDriver("mnufield2") {}
+    explicit Learn2(AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("mnufield2", true, use) {}
 
     QLabel* Image(int i) const { return Control<QLabel>(QStringLiteral("Image1_%1").arg(i)); }
     QRadioButton* Flag(int i) const { return Control<QRadioButton>(QStringLiteral("Option1_%1").arg(i)); }

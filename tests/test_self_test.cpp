@@ -33,7 +33,7 @@ const std::array<int, 14> SomeOrder{5, 9, 2, 11, 7, 12, 3, 0, 8, 1, 10, 6, 4, 0}
 // Self Test opened from the main menu of a program started on a copy of the default data.
 class SelfTest : public FormDriver<vexlore::Form3> {
 public:
-    explicit SelfTest(bool open = true) : FormDriver("xself", open) {}
+    explicit SelfTest(bool open = true, AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("xself", open, use) {}
 
     QRadioButton* Answer(int index) const { return Control<QRadioButton>(QStringLiteral("Option5_%1").arg(index)); }
     QLabel* Image() const { return Control<QLabel>(QStringLiteral("Image2")); }
@@ -273,7 +273,7 @@ private slots:
     // DefaultNames that differ from the right one only in letter case or a trailing space are wrong.
     void verdictComparesExactly()
     {
-        SelfTest test(false);
+        SelfTest test(false, AppFixture::Changed);
         test.app.WriteList(QByteArray("Alberta\n\"Alberta \"\nalberta\nManitoba\nNunavut\nNova Scotia\n"
                                       "Ontario\nQuebec\nYukon\nYukon\nYukon\nYukon\nYukon\n"));
         test.Open();

@@ -33,9 +33,12 @@ set(VEXLORE_TEST_ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}"
 set(wine_prefix_script "${CMAKE_CURRENT_LIST_DIR}/wine_prefix.sh")
 add_test(NAME wine_start COMMAND "${wine_prefix_script}" start)
 add_test(NAME wine_stop COMMAND "${wine_prefix_script}" stop)
-set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}" TIMEOUT 300)
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}" TIMEOUT 60)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}" TIMEOUT 300
+                     LABELS wine)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}" TIMEOUT 60
+                     LABELS wine)
 set(VEXLORE_TEST_FIXTURES wine)
+set(VEXLORE_TEST_LABELS wine)
 
 # vexlore_skip_test(<name> <reason>...)
 # A test that cannot run in this build, listed as skipped with its reason.
