@@ -1,13 +1,13 @@
 #include "shell/about_window.h"
 
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
 #include "platform/registry.h"
-#include "platform/window_unload.h"
 #include "resources/resources.h"
 #include "shell/maker_texts.h"
 #include "shell/program_version.h"
 #include "ui_about_window.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "shell/application_setup.h"
 
 #include "platform/file_name_key.h"
-#include "platform/fonts.h"
 #include "quiz_data/quiz_state.h"
 #include "resources/resources.h"
-#include "shell/keyboard_style.h"
+#include "widgets/fonts.h"
+#include "widgets/keyboard_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #include "learn1_driver.h"
 
 #include "exercises/flag_picture.h"
-#include "quiz_data/double_size_lookup.h"
+#include "exercises/matching.h"
+#include "exercises/self_test.h"
 #include "platform/application_folder.h"
 #include "platform/failure_report.h"
 #include "platform/qt_message_boxes.h"
-#include "exercises/control_state.h"
-#include "exercises/matching.h"
-#include "exercises/self_test.h"
+#include "quiz_data/double_size_lookup.h"
+#include "widgets/control_state.h"
 
 #include <QBuffer>
 #include <QDir>

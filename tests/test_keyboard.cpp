@@ -1,8 +1,8 @@
 #include "form_driver.h"
 
-#include "exercises/control_state.h"
 #include "shell/application_setup.h"
 #include "shell/maker_texts.h"
+#include "widgets/control_state.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

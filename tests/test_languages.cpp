@@ -3,16 +3,16 @@
 // same table of windows and texts runs in both, each build checking its own column.
 #include "form_driver.h"
 
-#include "exercises/control_state.h"
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
 #include "platform/application_folder.h"
-#include "platform/fonts.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
 #include "shell/help_window.h"
 #include "translations/language.h"
+#include "widgets/control_state.h"
+#include "widgets/fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

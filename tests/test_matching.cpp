@@ -1,8 +1,8 @@
 #include "form_driver.h"
 
-#include "exercises/control_state.h"
 #include "exercises/matching.h"
 #include "platform/failure_report.h"
+#include "widgets/control_state.h"
 
 #include <QApplication>
 #include <QGroupBox>

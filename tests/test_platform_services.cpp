@@ -1,10 +1,10 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/disk_file_check.h"
-#include "platform/fonts.h"
 #include "platform/process_launcher.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/system_registry.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "form_driver.h"
 
-#include "exercises/control_state.h"
 #include "exercises/self_test.h"
 #include "platform/failure_report.h"
+#include "widgets/control_state.h"
 
 #include <QLabel>
 #include <QPushButton>
