@@ -1,28 +1,23 @@
 #pragma once
 
-#include "platform/registry.h"
-
 #include <QString>
+
+#include <cstdint>
 
 namespace vexlore {
 
-// The host's registry. On Windows it is the system registry, opened for reading only. Elsewhere
-// it is a read-only stand-in that knows one value: "PATH" of
-// "SOFTWARE\Microsoft\Shared Tools\MSINFO" under LocalMachine names the host's system
-// information viewer when one is installed; every other key and value is missing.
-class SystemRegistry : public Registry {
-public:
-    std::int32_t OpenKey(std::uint32_t root, const QByteArray& path, Key& key) override;
-    std::int32_t QueryValue(Key key, const QByteArray& name, std::uint32_t& type,
-                            unsigned char* data, std::uint32_t& size) override;
-    std::int32_t CloseKey(Key key) override;
-};
+// Reading the Windows registry, for the system information viewer. Built on Windows only.
 
-#ifndef _WIN32
-// The program file of the host's system information viewer, or an empty text when none is
-// installed: on Linux the first of hardinfo and kinfocenter found on PATH, on macOS
-// System Information.
-QString SystemInformationViewer();
-#endif
+// The root key HKEY_LOCAL_MACHINE, as the 32-bit value of its predefined handle.
+inline constexpr std::uint32_t LocalMachine = 0x80000002;
+
+// Reads the value `valueName` of the key `keyPath` under `rootKey` (a predefined root handle's
+// 32-bit value) into `valueText`, opening the key for reading only: a string value as its text, a
+// number value as decimal digits; a value of another type leaves `valueText` as it was. Names
+// and texts are in the system's 8-bit code page. Returns false, with `valueText` emptied, when
+// the key or the value is missing or its data needs more than 1024 bytes. Throws
+// std::runtime_error when the 1024 bytes read hold no zero byte. The key is closed on every way
+// out.
+bool GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const QString& valueName, QString& valueText);
 
 } // namespace vexlore

@@ -250,7 +250,7 @@ void PlayAbout(KeyboardUser& user)
     QVERIFY(user.main.window->Window(MDIForm1::Child::About));
     auto* ok = user.Control<QPushButton>("cmdOK");
     QCOMPARE(user.Focus(), ok);
-    // Enter on System Info presses it; the fake registry names no viewer.
+    // Enter on System Info presses it; the fake platform names no viewer.
     QVERIFY(user.Reach(user.Control<QPushButton>("cmdSysInfo")));
     user.Press(Qt::Key_Return);
     QCOMPARE(user.Shown(), QStringList{"System Information Is Unavailable At This Time"});
