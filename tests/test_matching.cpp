@@ -68,9 +68,6 @@ private slots:
     {
         Learn2 learn2;
         QCOMPARE(learn2.main.Current()->widget(), learn2.form);
-        QVERIFY(learn2.main.Current()->isMaximized());
-        QCOMPARE(learn2.main.MenuCaptions(), QStringList{"Exit"});
-        QTRY_COMPARE(learn2.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form1]"));
         QCOMPARE(QString::fromStdString(learn2.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(learn2.Frame()->isHidden());

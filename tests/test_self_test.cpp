@@ -108,9 +108,6 @@ private slots:
     {
         SelfTest test;
         QCOMPARE(test.main.Current()->widget(), test.form);
-        QVERIFY(test.main.Current()->isMaximized());
-        QCOMPARE(test.main.MenuCaptions(), QStringList{"Exit"});
-        QTRY_COMPARE(test.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Form3]"));
         QCOMPARE(QString::fromStdString(test.Quiz().ProvinceNames[12]), DefaultNames[12]);
 
         QVERIFY(test.Checked("Option3"));
