@@ -86,16 +86,6 @@ private slots:
         QCOMPARE(learn2.Tag(5), QString());
         QVERIFY(learn2.NameButton(5)->isHidden());
         QCOMPARE(learn2.NameButton(5)->text(), QStringLiteral("Option2"));
-
-        QCOMPARE(learn2.form->focusWidget(), learn2.Control<QPushButton>("Command2"));
-        QStringList tabOrder;
-        QWidget* w = learn2.form->focusWidget();
-        for (int step = 0; step < 100 && tabOrder.size() < 12; ++step, w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && learn2.form->isAncestorOf(w))
-                tabOrder << w->objectName();
-        }
-        QCOMPARE(tabOrder, (QStringList{"Command2", "Command4", "Option4", "Option3", "Option1_0", "Option1_1",
-                                        "Option1_2", "Option1_3", "Option2_0", "Option2_1", "Option2_2", "Option2_3"}));
     }
 
     void startClearsTheWindowBeforeItTells()

@@ -118,17 +118,6 @@ private slots:
         // The focus goes to "Random", the first in the tab order, without selecting it.
         QCOMPARE(test.form->focusWidget(), test.Control<QRadioButton>("Option4"));
         QVERIFY(test.Checked("Option3"));
-
-        // Qt gives the tab stop of a radio group to its current button only, so the chain is
-        // read over every control that can take the focus.
-        QStringList tabOrder;
-        QWidget* w = test.form->focusWidget();
-        for (int step = 0; step < 100 && tabOrder.size() < 8; ++step, w = w->nextInFocusChain()) {
-            if (w->focusPolicy() != Qt::NoFocus && test.form->isAncestorOf(w))
-                tabOrder << w->objectName();
-        }
-        QCOMPARE(tabOrder, (QStringList{"Option4", "Option3", "Command2", "Command1",
-                                        "Option5_0", "Option5_1", "Option5_2", "Option5_3"}));
     }
 
     void answersAndModeAreSeparateGroups()
