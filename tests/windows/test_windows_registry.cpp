@@ -171,8 +171,10 @@ private slots:
             << Text(longest + QStringLiteral("yy")) << true << Standing::PlainFile << inFolder << false;
         QTest::newRow("first value of exactly 1024 bytes")
             << Text(longest) << true << Standing::PlainFile << longest << false;
+        // The system adds the zero byte of a string value when it reads it; any other type is read
+        // as stored.
         QTest::newRow("first value without a zero byte")
-            << Value{REG_SZ, QByteArray(1024, 'x')} << true << Standing::PlainFile << QString() << true;
+            << Value{REG_BINARY, QByteArray(1024, 'x')} << true << Standing::PlainFile << QString() << true;
     }
 
     void viewerPath()
