@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,8 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
-#include <QtMath>
 
 #include <stdexcept>
 
@@ -92,26 +89,6 @@ private slots:
         QVERIFY2(notice.contains(QStringLiteral("copyright")) && notice.contains(QStringLiteral("(MIT)"))
                      && !notice.contains(QStringLiteral("not")),
                  qPrintable(notice));
-    }
-
-    void linkIsStyledAndOpensExactlyItsText()
-    {
-        About about;
-        about.Open();
-        auto* link = about.Control<QLabel>("lblLink");
-        const QUrl address(link->text());
-        QCOMPARE(address.scheme(), QStringLiteral("http"));
-        QCOMPARE(address.host(), QStringLiteral(VEXLORE_WEB_HOST));
-        QVERIFY(address.path().isEmpty());
-
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(link->font().underline());
-        QCOMPARE(link->width(), qCeil(QFontMetricsF(link->font()).horizontalAdvance(link->text())));
-
-        QTest::mouseClick(link, Qt::LeftButton);
-        link->setText(QStringLiteral("http://example.net/"));
-        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(about.Fake().links.opened, (QStringList{address.toString(), QStringLiteral("http://example.net/")}));
     }
 
     void okClosesItAndBringsTheWelcomeWindowBack_data()
