@@ -2,6 +2,7 @@
 #include "widgets/fonts.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -33,13 +34,30 @@ private slots:
         QVERIFY(!second.isChecked()); // still one group afterwards
     }
 
-    void tagIsEmptyUntilSetAndNeverShown()
+    // A tag text is carried, not shown: the control looks the same with it, each control keeps
+    // its own, and it stays while the control is hidden and shown again.
+    void tagIsCarriedButNeverShown()
     {
-        QRadioButton button(QStringLiteral("Caption"));
-        QCOMPARE(vexlore::Tag(button), QString());
-        vexlore::SetTag(button, QStringLiteral("Yukon"));
-        QCOMPARE(vexlore::Tag(button), QStringLiteral("Yukon"));
-        QCOMPARE(button.text(), QStringLiteral("Caption"));
+        QWidget window;
+        window.resize(200, 60);
+        QRadioButton first(QStringLiteral("Caption"), &window);
+        QRadioButton second(QStringLiteral("Caption"), &window);
+        first.setGeometry(0, 0, 200, 30);
+        second.setGeometry(0, 30, 200, 30);
+        const QImage before = first.grab().toImage();
+
+        vexlore::SetTag(first, QStringLiteral("Yukon"));
+        vexlore::SetTag(second, QStringLiteral("Nunavut"));
+        QCOMPARE(first.grab().toImage(), before);
+        QCOMPARE(first.text(), QStringLiteral("Caption"));
+        QVERIFY(first.toolTip().isEmpty());
+        QVERIFY(first.accessibleName().isEmpty());
+
+        first.hide();
+        first.show();
+        QCOMPARE(vexlore::Tag(first), QStringLiteral("Yukon"));
+        QCOMPARE(vexlore::Tag(second), QStringLiteral("Nunavut"));
+        QCOMPARE(vexlore::Tag(window), QString());
     }
 
     void pointSizesComeFromTheWidgetsProperty_data()
