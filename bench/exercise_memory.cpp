@@ -7,6 +7,7 @@
 #include "main_window_driver.h"
 
 #include "app_fixture.h"
+#include "bench_environment.h"
 #include "shell/application_setup.h"
 
 #include <QApplication>
@@ -58,10 +59,7 @@ constexpr Exercise Exercises[] = {
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VEXLORE_TEST_DATA"))
-        qputenv("VEXLORE_TEST_DATA", VEXLORE_BENCH_DATA);
+    SetUpBenchEnvironment();
     QApplication application(argc, argv);
     vexlore::SetUpApplication();
     const int turns = argc > 1 ? std::atoi(argv[1]) : 500;

@@ -65,9 +65,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, bold);
         QFETCH(QString, follows);
-        AppFixture app;
-        MainWindowDriver main(app.Folder());
-        main.Trigger(qPrintable(command));
+        OpenedWindow window(command);
+        MainWindowDriver& main = window.main;
         if (reopened) {
             main.window->menuBar()->actions().at(0)->trigger();
             main.Settle();

@@ -384,10 +384,8 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QStringList, order);
-        AppFixture app;
-        MainWindowDriver main(app.Folder());
-        main.Trigger(qPrintable(command));
-        QWidget* form = main.Current()->widget();
+        const OpenedWindow window(command);
+        QWidget* form = window.form;
 
         QStringList tabOrder;
         QWidget* control = form->focusWidget();
@@ -418,10 +416,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, start);
         QFETCH(QString, next);
-        AppFixture app;
-        MainWindowDriver main(app.Folder());
-        main.Trigger(qPrintable(command));
-        QWidget* form = main.Current()->widget();
+        const OpenedWindow window(command);
+        QWidget* form = window.form;
         if (!start.isEmpty()) {
             form->findChild<QPushButton*>(start)->click();
             form->findChild<QPushButton*>(next)->click();
