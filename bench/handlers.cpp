@@ -4,6 +4,7 @@
 // message boxes going to the recording fakes so that nothing waits for a user.
 #include "form_driver.h"
 
+#include "bench_environment.h"
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
@@ -162,10 +163,7 @@ void Register(const char* name, void (*function)(benchmark::State&))
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VEXLORE_TEST_DATA"))
-        qputenv("VEXLORE_TEST_DATA", VEXLORE_BENCH_DATA);
+    SetUpBenchEnvironment();
     QApplication app(argc, argv);
     vexlore::SetUpApplication();
     fixtures = std::make_unique<Fixtures>();

@@ -1,11 +1,11 @@
 #include "exercises/flash_cards.h"
 
 #include "exercises/flag_pictures.h"
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
-#include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_flash_cards.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 namespace vexlore {
 

@@ -1,14 +1,14 @@
 #include "exercises/matching.h"
 
-#include "exercises/control_state.h"
 #include "exercises/flag_pictures.h"
-#include "platform/focus_chain.h"
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
-#include "platform/window_unload.h"
 #include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
+#include "widgets/control_state.h"
+#include "widgets/focus_chain.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,12 +1,12 @@
 #include "exercises/self_test.h"
 
-#include "exercises/control_state.h"
 #include "exercises/flag_pictures.h"
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
-#include "platform/window_unload.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_self_test.h"
+#include "widgets/control_state.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,13 +1,63 @@
 #pragma once
 
-#include "platform/file_check.h"
-#include "platform/link_opener.h"
-#include "platform/message_boxes.h"
-#include "platform/program_end.h"
-#include "platform/program_launcher.h"
-#include "platform/registry.h"
+#include <QString>
+
+#include <optional>
 
 namespace vexlore {
+
+// Modal message boxes with one "OK" button and the application title as caption.
+// No message box of the program asks a question.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Shows `text` and returns when the user has closed the box.
+    virtual void Show(const QString& text) = 0;
+
+    // Shows a failure that is about to end the program; returns when the user has closed it.
+    virtual void ShowFailure(const QString& text) = 0;
+};
+
+// Ends the program after a failure.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+
+    // Ends the program with the exit status `status`. The real one does not return.
+    virtual void End(int status) = 0;
+};
+
+// Hands web addresses to the desktop.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+
+    // Asks the desktop to open `text` with its default handler. Looks at no result and
+    // reports nothing: an address that nothing opens is simply not opened.
+    virtual void OpenLink(const QString& text) = 0;
+};
+
+// Starts other programs.
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+
+    // Starts the program file at `path` with no arguments and no shell, in a normal window, and
+    // returns without waiting for it. Throws Failure when it cannot be started.
+    virtual void Start(const QString& path) = 0;
+};
+
+// Names the host's system information viewer.
+class SystemInfoViewer {
+public:
+    virtual ~SystemInfoViewer() = default;
+
+    // The program file of the viewer, to be started as it stands, or nothing when the host names
+    // none. The path is not promised to exist, nor to be non-empty. May throw when the host's
+    // record of the viewer cannot be read.
+    virtual std::optional<QString> ViewerPath() = 0;
+};
 
 // The operating-system services the windows use. The program passes the real ones;
 // tests pass recording fakes.
@@ -15,9 +65,8 @@ struct Platform {
     MessageBoxes& messages;
     ProgramEnd& programEnd;
     LinkOpener& links;
-    Registry& registry;
     ProgramLauncher& programs;
-    FileCheck& files;
+    SystemInfoViewer& sysInfo;
 };
 
 } // namespace vexlore

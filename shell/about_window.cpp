@@ -1,51 +1,24 @@
 #include "shell/about_window.h"
 
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
-#include "platform/registry.h"
-#include "platform/window_unload.h"
-#include "quiz_data/failure.h"
 #include "resources/resources.h"
 #include "shell/maker_texts.h"
 #include "shell/program_version.h"
 #include "ui_about_window.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
-
+#include <exception>
+#include <optional>
 #include <utility>
 
 namespace vexlore {
 
 namespace {
-
-// Where the registry names the system information viewer: first its program file, then the
-// folder that holds MSINFO32.EXE.
-const QString SysInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString SysInfoValue = QStringLiteral("PATH");
-const QString SysInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString SysInfoLocationValue = QStringLiteral("MSINFO");
-const QString SysInfoProgram = QStringLiteral("MSINFO32.EXE");
-
-constexpr std::size_t ValueBufferSize = 1024;
-
-// Closes an open registry key when it goes out of scope.
-class OpenKey {
-public:
-    OpenKey(Registry& registry, Registry::Key key) : m_registry(registry), m_key(key) {}
-    ~OpenKey() { m_registry.CloseKey(m_key); }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-
-private:
-    Registry& m_registry;
-    Registry::Key m_key;
-};
 
 QString DescriptionBlock()
 {
@@ -114,16 +87,9 @@ void frmAbout::StartSysInfo()
 {
     bool started = false;
     try {
-        QString sysInfoPath;
-        bool found = GetKeyValue(Registry::LocalMachine, SysInfoKey, SysInfoValue, sysInfoPath);
-        if (!found
-            && GetKeyValue(Registry::LocalMachine, SysInfoLocationKey, SysInfoLocationValue, sysInfoPath)) {
-            sysInfoPath += QDir::separator() + SysInfoProgram;
-            found = m_platform.files.FileExists(sysInfoPath);
-        }
-        // The first value's path is started as it stands: a missing file fails to start.
-        if (found) {
-            m_platform.programs.Start(sysInfoPath);
+        // The path is started as it stands: a missing file fails to start.
+        if (const std::optional<QString> path = m_platform.sysInfo.ViewerPath()) {
+            m_platform.programs.Start(*path);
             started = true;
         }
     } catch (const std::exception&) {
@@ -131,49 +97,6 @@ void frmAbout::StartSysInfo()
     }
     if (!started)
         m_platform.messages.Show(tr("System Information Is Unavailable At This Time"));
-}
-
-bool frmAbout::GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const QString& valueName,
-                           QString& valueText)
-{
-    Registry& registry = m_platform.registry;
-    Registry::Key key{};
-    if (registry.OpenKey(rootKey, keyPath.toLocal8Bit(), key) != Registry::Success) {
-        valueText.clear();
-        return false;
-    }
-    const OpenKey open(registry, key);
-
-    std::array<unsigned char, ValueBufferSize> buffer{};
-    auto size = static_cast<std::uint32_t>(buffer.size());
-    std::uint32_t type = 0;
-    if (registry.QueryValue(key, valueName.toLocal8Bit(), type, buffer.data(), size) != Registry::Success) {
-        valueText.clear();
-        return false;
-    }
-
-    const auto end = std::find(buffer.begin(), buffer.end(), 0);
-    if (end == buffer.end())
-        throw Failure("vexlore::frmAbout", QT_TRANSLATE_NOOP("vexlore::frmAbout", "The registry value %1 has no end."),
-                      {Failure::Shown(valueName.toStdString())});
-    const QString text = QString::fromLocal8Bit(reinterpret_cast<const char*>(buffer.data()),
-                                                end - buffer.begin());
-
-    switch (type) {
-    case Registry::TypeString:
-        valueText = text;
-        break;
-    case Registry::TypeNumber: {
-        // A number value is four bytes, least significant first.
-        const std::uint32_t number = buffer[0] | buffer[1] << 8 | buffer[2] << 16
-                                     | static_cast<std::uint32_t>(buffer[3]) << 24;
-        valueText = QString::number(number);
-        break;
-    }
-    default:
-        break;
-    }
-    return true;
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -36,17 +35,9 @@ public:
     void cmdSysInfo_Click();
     void lblLink_Click();
 
-    // Starts the system information viewer the registry names, or tells the user that it is
-    // unavailable. Every failure on the way, errors included, ends in that one message.
+    // Starts the system information viewer that the platform names, or tells the user that it
+    // is unavailable. Every failure on the way, errors included, ends in that one message.
     void StartSysInfo();
-
-    // Reads the value `valueName` of the key `keyPath` under `rootKey` into `valueText`: a string
-    // value as its text, a number value as decimal digits; a value of another type leaves
-    // `valueText` as it was. Returns false, with `valueText` emptied, when the key or the value is
-    // missing or its data needs more than 1024 bytes. Throws Failure when the 1024
-    // bytes read hold no zero byte. The key is closed on every way out.
-    bool GetKeyValue(std::uint32_t rootKey, const QString& keyPath, const QString& valueName,
-                     QString& valueText);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

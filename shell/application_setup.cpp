@@ -2,10 +2,10 @@
 
 #include "exercises/flag_pictures.h"
 #include "platform/file_name_key.h"
-#include "platform/fonts.h"
 #include "quiz_data/quiz_state.h"
 #include "resources/resources.h"
-#include "shell/keyboard_style.h"
+#include "widgets/fonts.h"
+#include "widgets/keyboard_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "shell/help_window.h"
 
-#include "platform/fonts.h"
 #include "platform/handler_connection.h"
-#include "platform/window_unload.h"
 #include "shell/maker_texts.h"
 #include "ui_help_window.h"
+#include "widgets/fonts.h"
+#include "widgets/window_unload.h"
 
 namespace vexlore {
 

@@ -5,13 +5,13 @@
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
-#include "platform/focus_chain.h"
 #include "platform/handler_connection.h"
 #include "resources/resources.h"
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/welcome_window.h"
 #include "ui_main_window.h"
+#include "widgets/focus_chain.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,14 +1,9 @@
 #include "shell/program.h"
 
 #include "platform/application_folder.h"
-#include "platform/desktop_link_opener.h"
-#include "platform/disk_file_check.h"
+#include "platform/desktop_services.h"
 #include "platform/failure_report.h"
 #include "platform/platform.h"
-#include "platform/process_end.h"
-#include "platform/process_launcher.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/system_registry.h"
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
 #include "shell/main_window.h"
@@ -37,13 +32,8 @@ int RunProgram(int& argc, char* argv[])
     // Before any window or message is made, so that every text is in the user's language.
     const Language language = SetUpLanguage(appFolder);
 
-    QtMessageBoxes messages;
-    ProcessEnd programEnd;
-    DesktopLinkOpener links;
-    SystemRegistry registry;
-    ProcessLauncher programs;
-    DiskFileCheck files;
-    Platform platform{messages, programEnd, links, registry, programs, files};
+    DesktopServices desktop;
+    Platform platform = desktop.Services();
     ClockRandom random;
 
     if (folderFailure)

@@ -1,9 +1,9 @@
 #include "shell/welcome_window.h"
 
-#include "platform/fonts.h"
 #include "resources/resources.h"
 #include "shell/maker_texts.h"
 #include "ui_welcome_window.h"
+#include "widgets/fonts.h"
 
 namespace vexlore {
 

@@ -2,9 +2,7 @@
 
 #include "fake_desktop.h"
 
-#include "platform/message_boxes.h"
 #include "platform/platform.h"
-#include "platform/program_end.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,8 +46,7 @@ struct FakePlatform {
     RecordingMessages messages;
     RecordingProgramEnd programEnd;
     RecordingLinks links;
-    FakeRegistry registry;
     RecordingLauncher programs;
-    FakeFiles files;
-    vexlore::Platform platform{messages, programEnd, links, registry, programs, files};
+    FakeSysInfoViewer sysInfo;
+    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo};
 };

@@ -60,3 +60,17 @@ public:
 private:
     const char* m_command;
 };
+
+// The window that `command` opens, whatever its class, in a program started on a copy of the
+// default data.
+struct OpenedWindow {
+    explicit OpenedWindow(const QString& command) : main(app.Folder())
+    {
+        main.Trigger(qPrintable(command));
+        form = main.Current()->widget();
+    }
+
+    AppFixture app;
+    MainWindowDriver main;
+    QWidget* form = nullptr;
+};

@@ -2,7 +2,7 @@
 
 #include "main_window_driver.h"
 
-#include "exercises/control_state.h"
+#include "widgets/control_state.h"
 
 #include <QAbstractButton>
 #include <QLabel>

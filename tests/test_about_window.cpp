@@ -1,13 +1,10 @@
 #include "form_driver.h"
 
-#include "platform/disk_file_check.h"
-#include "platform/registry.h"
-#include "platform/system_registry.h"
+#include "platform/desktop_services.h"
 #include "shell/about_window.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,34 +12,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
-#include <QtMath>
 
 #include <stdexcept>
 
 using vexlore::MDIForm1;
-using vexlore::Registry;
 
 namespace {
 
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
-
-const QByteArray ViewerKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const QByteArray ViewerValue = "PATH";
-const QByteArray LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const QByteArray LocationValue = "MSINFO";
-
-#ifdef _WIN32
-const QString Separator = QStringLiteral("\\");
-#else
-const QString Separator = QStringLiteral("/");
-#endif
-
-// A string value as the registry stores it: the text and its terminating zero byte.
-QByteArray Stored(const QString& text)
-{
-    return text.toLocal8Bit() + '\0';
-}
 
 // The About window opened from the main menu.
 class About : public FormDriver<vexlore::frmAbout> {
@@ -112,26 +89,6 @@ private slots:
         QVERIFY2(notice.contains(QStringLiteral("copyright")) && notice.contains(QStringLiteral("(MIT)"))
                      && !notice.contains(QStringLiteral("not")),
                  qPrintable(notice));
-    }
-
-    void linkIsStyledAndOpensExactlyItsText()
-    {
-        About about;
-        about.Open();
-        auto* link = about.Control<QLabel>("lblLink");
-        const QUrl address(link->text());
-        QCOMPARE(address.scheme(), QStringLiteral("http"));
-        QCOMPARE(address.host(), QStringLiteral(VEXLORE_WEB_HOST));
-        QVERIFY(address.path().isEmpty());
-
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(link->font().underline());
-        QCOMPARE(link->width(), qCeil(QFontMetricsF(link->font()).horizontalAdvance(link->text())));
-
-        QTest::mouseClick(link, Qt::LeftButton);
-        link->setText(QStringLiteral("http://example.net/"));
-        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(about.Fake().links.opened, (QStringList{address.toString(), QStringLiteral("http://example.net/")}));
     }
 
     void okClosesItAndBringsTheWelcomeWindowBack_data()
@@ -206,7 +163,7 @@ private slots:
 
         QCOMPARE(!about.Window(MDIForm1::Child::About), closes);
         QCOMPARE(!about.Window(MDIForm1::Child::Welcome), !closes);
-        // System Info answers with its message: the fake registry is empty.
+        // System Info answers with its message: the fake platform names no viewer.
         QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{Unavailable});
     }
 
@@ -267,82 +224,46 @@ private slots:
         QCOMPARE(about.main.MenuCaptions(), MainCommands);
     }
 
-    // Each case: the two registry values (a null text is a missing value), the files that
-    // exist, the programs that start; then what was tried and whether the message came.
+    // Each case: the viewer the platform names (a null text is none), whether it can start, and
+    // whether the platform fails to read its record of the viewer; then what was tried and
+    // whether the message came.
     void systemInfo_data()
     {
-        QTest::addColumn<std::uint32_t>("firstType");
-        QTest::addColumn<QByteArray>("first");
-        QTest::addColumn<QByteArray>("second");
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<bool>("startable");
+        QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QStringList>("attempts");
         QTest::addColumn<bool>("message");
-        QTest::addColumn<bool>("secondAsked");
 
         const QString viewer = QStringLiteral("C:\\Windows\\System32\\msinfo32.exe");
-        const QString folder = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
-        const QString inFolder = folder + Separator + QStringLiteral("MSINFO32.EXE");
-        const QString longest(1023, QLatin1Char('x'));
-        const std::uint32_t text = Registry::TypeString;
-        const QByteArray missing;
-
-        QTest::newRow("first value good") << text << Stored(viewer) << Stored(folder) << QStringList{}
-                                          << QStringList{viewer} << QStringList{viewer} << false << false;
-        QTest::newRow("first value names a missing file") << text << Stored(viewer) << Stored(folder)
-                                                          << QStringList{inFolder} << QStringList{inFolder}
-                                                          << QStringList{viewer} << true << false;
-        QTest::newRow("first missing, second folder holds the viewer")
-            << text << missing << Stored(folder) << QStringList{inFolder} << QStringList{inFolder}
-            << QStringList{inFolder} << false << true;
-        QTest::newRow("first missing, second folder without the viewer")
-            << text << missing << Stored(folder) << QStringList{} << QStringList{inFolder} << QStringList{}
-            << true << true;
-        QTest::newRow("both missing") << text << missing << missing << QStringList{} << QStringList{}
-                                      << QStringList{} << true << true;
-        QTest::newRow("first value of another type")
-            << std::uint32_t(2) << Stored(viewer) << Stored(folder) << QStringList{inFolder}
-            << QStringList{viewer, inFolder} << QStringList{QString()} << true << false;
-        QTest::newRow("first value over 1024 bytes")
-            << text << Stored(longest + QStringLiteral("yy")) << Stored(folder) << QStringList{inFolder}
-            << QStringList{inFolder} << QStringList{inFolder} << false << true;
-        QTest::newRow("first value of exactly 1024 bytes") << text << Stored(longest) << Stored(folder)
-                                                           << QStringList{} << QStringList{longest}
-                                                           << QStringList{longest} << false << false;
-        QTest::newRow("first value without a zero byte")
-            << text << QByteArray(1024, 'x') << Stored(folder) << QStringList{inFolder}
-            << QStringList{inFolder} << QStringList{} << true << false;
-        QTest::newRow("viewer fails to start") << text << Stored(viewer) << missing << QStringList{viewer}
-                                               << QStringList{} << QStringList{viewer} << true << false;
+        QTest::newRow("viewer starts") << viewer << true << false << QStringList{viewer} << false;
+        // A path named as missing is started all the same, and fails.
+        QTest::newRow("viewer fails to start") << viewer << false << false << QStringList{viewer} << true;
+        QTest::newRow("an empty path is tried") << QString("") << false << false << QStringList{QString()} << true;
+        QTest::newRow("no viewer") << QString() << true << false << QStringList{} << true;
+        QTest::newRow("the record of the viewer cannot be read") << viewer << true << true << QStringList{} << true;
     }
 
     void systemInfo()
     {
-        QFETCH(std::uint32_t, firstType);
-        QFETCH(QByteArray, first);
-        QFETCH(QByteArray, second);
-        QFETCH(QStringList, files);
-        QFETCH(QStringList, programs);
+        QFETCH(QString, viewer);
+        QFETCH(bool, startable);
+        QFETCH(bool, unreadable);
         QFETCH(QStringList, attempts);
         QFETCH(bool, message);
-        QFETCH(bool, secondAsked);
         About about;
-        FakeRegistry& registry = about.Fake().registry;
-        registry.AddKey(ViewerKey);
-        if (!first.isNull())
-            registry.Set(ViewerKey, ViewerValue, firstType, first);
-        if (!second.isNull())
-            registry.Set(LocationKey, LocationValue, Registry::TypeString, second);
-        about.Fake().files.existing = QSet<QString>(files.begin(), files.end());
-        about.Fake().programs.startable = QSet<QString>(programs.begin(), programs.end());
+        if (!viewer.isNull())
+            about.Fake().sysInfo.path = viewer;
+        about.Fake().sysInfo.unreadable = unreadable;
+        if (startable)
+            about.Fake().programs.startable = {viewer};
         about.Open();
 
         QTest::mouseClick(about.SysInfo(), Qt::LeftButton);
 
+        QCOMPARE(about.Fake().sysInfo.asked, 1);
         QCOMPARE(about.Fake().programs.attempts, attempts);
         QCOMPARE(about.Fake().messages.shown, message ? QStringList{Unavailable} : QStringList{});
-        QCOMPARE(registry.keysAsked.contains(QString::fromLatin1(LocationKey)), secondAsked);
-        QVERIFY(registry.openKeys.isEmpty());
         QVERIFY(about.Fake().messages.failures.isEmpty());
         QVERIFY(about.Window(MDIForm1::Child::About));
     }
@@ -350,7 +271,7 @@ private slots:
     void eachPressStartsAnotherViewer()
     {
         About about;
-        about.Fake().registry.Set(ViewerKey, ViewerValue, Registry::TypeString, Stored("viewer"));
+        about.Fake().sysInfo.path = QStringLiteral("viewer");
         about.Fake().programs.startable = {QStringLiteral("viewer")};
         about.Open();
         about.SysInfo()->click();
@@ -358,61 +279,8 @@ private slots:
         QCOMPARE(about.Fake().programs.started, (QStringList{"viewer", "viewer"}));
     }
 
-    void getKeyValue_data()
-    {
-        QTest::addColumn<bool>("keyExists");
-        QTest::addColumn<std::uint32_t>("type");
-        QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<bool>("read");
-        QTest::addColumn<QString>("text");
-
-        const std::uint32_t string = Registry::TypeString;
-        const std::uint32_t number = Registry::TypeNumber;
-        QTest::newRow("string") << true << string << QByteArray("C:\\a b\\c.exe", 13) << true << "C:\\a b\\c.exe";
-        QTest::newRow("string stored without its zero byte") << true << string << QByteArray("abc") << true << "abc";
-        QTest::newRow("string cut at its first zero byte") << true << string << QByteArray("ab\0cd", 6) << true << "ab";
-        QTest::newRow("number") << true << number << QByteArray("\x2A\x01\x00\x00", 4) << true << "298";
-        QTest::newRow("largest number") << true << number << QByteArray("\xFF\xFF\xFF\xFF", 4) << true << "4294967295";
-        QTest::newRow("another type leaves the text") << true << std::uint32_t(3) << QByteArray("xyz", 4) << true
-                                                      << "before";
-        QTest::newRow("data over 1024 bytes") << true << string << QByteArray(1025, 'x') << false << "";
-        QTest::newRow("missing value") << true << string << QByteArray() << false << "";
-        QTest::newRow("missing key") << false << string << QByteArray() << false << "";
-    }
-
-    void getKeyValue()
-    {
-        QFETCH(bool, keyExists);
-        QFETCH(std::uint32_t, type);
-        QFETCH(QByteArray, data);
-        QFETCH(bool, read);
-        QFETCH(QString, text);
-        FakePlatform fake;
-        if (keyExists)
-            fake.registry.AddKey("Key");
-        if (!data.isNull())
-            fake.registry.Set("Key", "Value", type, data);
-        vexlore::frmAbout about(fake.platform, {});
-
-        QString value = QStringLiteral("before");
-        QCOMPARE(about.GetKeyValue(Registry::LocalMachine, QStringLiteral("Key"), QStringLiteral("Value"), value), read);
-        QCOMPARE(value, text);
-        QVERIFY(fake.registry.openKeys.isEmpty());
-    }
-
-    void getKeyValueWithoutAZeroByteIsAnError()
-    {
-        FakePlatform fake;
-        fake.registry.Set("Key", "Value", Registry::TypeString, QByteArray(1024, 'x'));
-        vexlore::frmAbout about(fake.platform, {});
-        QString value;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, about.GetKeyValue(Registry::LocalMachine, QStringLiteral("Key"),
-                                                                       QStringLiteral("Value"), value));
-        QVERIFY(fake.registry.openKeys.isEmpty());
-    }
-
 #ifdef Q_OS_LINUX
-    // With this host's registry stand-in and its files: the viewer found on PATH is started.
+    // With this host's own search for the viewer: the one found on PATH is started.
     void systemInfoOnThisHost_data()
     {
         QTest::addColumn<bool>("installed");
@@ -438,10 +306,9 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()));
 
         FakePlatform fake;
-        vexlore::SystemRegistry registry;
-        vexlore::DiskFileCheck files;
+        vexlore::DesktopServices desktop;
         fake.programs.startable = {viewer};
-        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, registry, fake.programs, files};
+        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop};
         vexlore::frmAbout about(platform, {});
         about.StartSysInfo();
 

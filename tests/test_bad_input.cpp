@@ -1,12 +1,13 @@
 #include "learn1_driver.h"
 
 #include "exercises/flag_pictures.h"
-#include "platform/application_folder.h"
-#include "platform/failure_report.h"
-#include "platform/qt_message_boxes.h"
-#include "exercises/control_state.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
+#include "platform/application_folder.h"
+#include "platform/desktop_services.h"
+#include "platform/failure_report.h"
+#include "quiz_data/double_size_lookup.h"
+#include "widgets/control_state.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -943,7 +944,7 @@ private slots:
             }
             box->accept();
         });
-        vexlore::QtMessageBoxes().ShowFailure(text);
+        vexlore::DesktopServices().ShowFailure(text);
         QCOMPARE(shown, text);
         QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
     }

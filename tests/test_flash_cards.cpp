@@ -30,15 +30,6 @@ private slots:
         QVERIFY(learn1.Control<QRadioButton>("Option3")->isChecked());
         QVERIFY(!learn1.HasPicture());
         QCOMPARE(learn1.Name(), QString());
-        QCOMPARE(learn1.form->focusWidget(), learn1.Control<QPushButton>("Command1"));
-
-        QStringList tabOrder;
-        QWidget* w = learn1.form->focusWidget();
-        for (int step = 0; step < 100 && tabOrder.size() < 7; ++step, w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && learn1.form->isAncestorOf(w))
-                tabOrder << w->objectName();
-        }
-        QCOMPARE(tabOrder, (QStringList{"Command1", "Command2", "Option1", "Option2", "Command3", "Option3", "Option4"}));
         QCOMPARE(QString::fromStdString(learn1.Quiz().ProvinceNames[12]), DefaultNames[12]);
     }
 

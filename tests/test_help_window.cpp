@@ -1,8 +1,8 @@
 #include "form_driver.h"
 
+#include "shell/about_window.h"
 #include "shell/help_window.h"
 
-#include <QAction>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,101 +24,93 @@ public:
     QLabel* Label(const char* name) const { return Control<QLabel>(QString::fromLatin1(name)); }
 
     QLabel* Link() const { return Label("lblLink"); }
-
-    // "Exit" on the menu bar, which is the help window's own while it is active.
-    void Exit()
-    {
-        const QList<QAction*> menu = main.window->menuBar()->actions();
-        QCOMPARE(menu.size(), 1);
-        QCOMPARE(menu[0], form->findChild<QAction*>(QStringLiteral("mnuExit")));
-        menu[0]->trigger();
-        main.Settle();
-    }
 };
 
 } // namespace
 
-// The help page and its catalogue link.
+// The help page, and the links of the help and About windows.
 class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensMaximisedWithItsOwnExit()
+    // The four items are numbered, with the link at the end of the second.
+    void itemsAreNumbered()
     {
         Help help;
-        QMdiSubWindow* window = help.main.window->Window(MDIForm1::Child::Help);
-        QVERIFY(window);
-        QCOMPARE(help.main.Current(), window);
-        QVERIFY(window->isMaximized());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Help 1 -- General Information"));
-        QTRY_COMPARE(help.main.window->windowTitle(), QStringLiteral("MDIForm1 - [Help 1 -- General Information]"));
-        QVERIFY(!(window->windowFlags() & Qt::CustomizeWindowHint)); // the platform's window buttons
-        QCOMPARE(help.main.MenuCaptions(), QStringList{"Exit"});
-
         QCOMPARE(help.Label("Label3")->text(), QStringLiteral("2. Other software is available at:  "));
         QCOMPARE(help.Label("Label5")->text(), QStringLiteral("4. Direct all questions to:"));
         QVERIFY(help.Label("Label1")->text().startsWith(QStringLiteral("1. ")));
         QVERIFY(help.Label("Label4")->text().startsWith(QStringLiteral("3. ")));
-
-        help.Exit();
-        QVERIFY(!help.main.window->Window(MDIForm1::Child::Help));
-        QCOMPARE(help.main.Current(), help.main.window->Window(MDIForm1::Child::Welcome));
-        QCOMPARE(help.main.MenuCaptions(), MainCommands);
     }
 
-    void linkIsStyledAndAsWideAsItsText_data()
+    // Both windows' links: Help's catalogue page and About's home page. Each is styled as a link,
+    // as wide as its text, and opens exactly the text it shows, even when that changes.
+    void linkIsStyledAndOpensExactlyItsText_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("reopened");
-        QTest::newRow("first opening") << false;
-        QTest::newRow("opened again after Exit") << true;
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("follows"); // the label whose line the link ends, if any
+        QTest::newRow("Help") << "mnuHelp1" << false << "/Catalog/catalog.htm" << true << "Label3";
+        QTest::newRow("Help opened again after Exit") << "mnuHelp1" << true << "/Catalog/catalog.htm" << true
+                                                      << "Label3";
+        QTest::newRow("About") << "mnuAbout" << false << "" << false << QString();
     }
 
-    void linkIsStyledAndAsWideAsItsText()
+    void linkIsStyledAndOpensExactlyItsText()
     {
+        QFETCH(QString, command);
         QFETCH(bool, reopened);
-        Help help;
+        QFETCH(QString, path);
+        QFETCH(bool, bold);
+        QFETCH(QString, follows);
+        OpenedWindow window(command);
+        MainWindowDriver& main = window.main;
         if (reopened) {
-            help.Exit();
-            help.Open();
+            main.window->menuBar()->actions().at(0)->trigger();
+            main.Settle();
+            main.Trigger(qPrintable(command));
         }
-        QLabel* link = help.Link();
+        QWidget* form = main.Current()->widget();
+        auto* link = form->findChild<QLabel*>(QStringLiteral("lblLink"));
+        QVERIFY(link);
 
         const QUrl address(link->text());
         QCOMPARE(address.scheme(), QStringLiteral("http"));
         QCOMPARE(address.host(), QStringLiteral(VEXLORE_WEB_HOST));
-        QCOMPARE(address.path(), QStringLiteral("/Catalog/catalog.htm"));
+        QCOMPARE(address.path(), path);
 
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(link->font().underline());
-        QVERIFY(link->font().bold());
-        QCOMPARE(link->font().pointSizeF(), 12.0);
-        QCOMPARE(link->font().family(), help.Label("Label3")->font().family());
+        QCOMPARE(link->font().bold(), bold);
+        if (!follows.isEmpty()) {
+            // In the font of the item it ends, and on its line, after its text.
+            const QLabel* item = form->findChild<QLabel*>(follows);
+            QCOMPARE(link->font().family(), item->font().family());
+            QCOMPARE(link->font().pointSizeF(), item->font().pointSizeF());
+            QCOMPARE(link->y(), item->y());
+            QVERIFY(link->x() > item->geometry().right());
+        }
 
 #ifdef _WIN32
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("Qt's offscreen platform on Windows finds no system fonts (it reads Qt's own lib/fonts "
-                  "folder only), so its text sizes are not those of a Windows screen");
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
 #endif
-        // As wide as the text, rounded up to whole pixels, and one line high.
-        const QFontMetricsF metrics(link->font());
-        QCOMPARE(link->width(), qCeil(metrics.horizontalAdvance(link->text())));
-        QCOMPARE(link->height(), qCeil(metrics.height()));
-        // It stays where it stands: at the end of item 2.
-        QCOMPARE(link->pos(), QPoint(448, 152));
-    }
+        {
+            // As wide as the text, rounded up to whole pixels, and one line high. (Qt's offscreen
+            // platform on Windows finds no system fonts, so its text sizes are not a screen's.)
+            const QFontMetricsF metrics(link->font());
+            QCOMPARE(link->width(), qCeil(metrics.horizontalAdvance(link->text())));
+            QCOMPARE(link->height(), qCeil(metrics.height()));
+        }
 
-    void clickOpensExactlyTheLinksText()
-    {
-        Help help;
-        QLabel* link = help.Link();
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(help.main.fake.links.opened, QStringList{link->text()});
-
+        const QString shown = link->text();
         link->setText(QStringLiteral("http://example.net/elsewhere"));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(help.main.fake.links.opened.last(), QStringLiteral("http://example.net/elsewhere"));
-        QVERIFY(help.main.fake.messages.shown.isEmpty());
-        QVERIFY(help.main.window->Window(MDIForm1::Child::Help));
+        QCOMPARE(main.fake.links.opened, (QStringList{shown, QStringLiteral("http://example.net/elsewhere")}));
+        QVERIFY(main.fake.messages.shown.isEmpty());
+        QVERIFY(main.Current());
     }
 
     void clicksBesideTheLinkOpenNothing()

@@ -1,8 +1,8 @@
 #include "form_driver.h"
 
-#include "exercises/control_state.h"
 #include "shell/application_setup.h"
 #include "shell/maker_texts.h"
+#include "widgets/control_state.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -251,7 +251,7 @@ void PlayAbout(KeyboardUser& user)
     QVERIFY(user.main.window->Window(MDIForm1::Child::About));
     auto* ok = user.Control<QPushButton>("cmdOK");
     QCOMPARE(user.Focus(), ok);
-    // Enter on System Info presses it; the fake registry names no viewer.
+    // Enter on System Info presses it; the fake platform names no viewer.
     QVERIFY(user.Reach(user.Control<QPushButton>("cmdSysInfo")));
     user.Press(Qt::Key_Return);
     QCOMPARE(user.Shown(), QStringList{"System Information Is Unavailable At This Time"});
@@ -362,6 +362,42 @@ private slots:
         QVERIFY2(markPixels >= 2 * (marked->height() + 16), qPrintable(QString::number(markPixels)));
     }
 
+    // The tab order of each exercise window as it opens, from the control that has the focus.
+    // Qt gives the tab stop of a radio group to its current button only, so the chain is read
+    // over every control that can take the focus.
+    void tabOrderAsItOpens_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Learn 1") << "mnuField1"
+                                 << QStringList{"Command1", "Command2", "Option1", "Option2", "Command3", "Option3",
+                                                "Option4"};
+        QTest::newRow("Learn 2") << "mnufield2"
+                                 << QStringList{"Command2",  "Command4",  "Option4",   "Option3",
+                                                "Option1_0", "Option1_1", "Option1_2", "Option1_3",
+                                                "Option2_0", "Option2_1", "Option2_2", "Option2_3"};
+        QTest::newRow("Self Test") << "xself"
+                                   << QStringList{"Option4",   "Option3",   "Command2",  "Command1",
+                                                  "Option5_0", "Option5_1", "Option5_2", "Option5_3"};
+    }
+
+    void tabOrderAsItOpens()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, order);
+        const OpenedWindow window(command);
+        QWidget* form = window.form;
+
+        QStringList tabOrder;
+        QWidget* control = form->focusWidget();
+        QVERIFY(control);
+        for (int step = 0; step < 100 && tabOrder.size() < order.size(); ++step, control = control->nextInFocusChain()) {
+            if (control->focusPolicy() != Qt::NoFocus && form->isAncestorOf(control))
+                tabOrder << control->objectName();
+        }
+        QCOMPARE(tabOrder, order);
+    }
+
     void everyControlThatTakesTheFocusHasAName_data()
     {
         QTest::addColumn<QString>("command");
@@ -381,10 +417,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, start);
         QFETCH(QString, next);
-        AppFixture app;
-        MainWindowDriver main(app.Folder());
-        main.Trigger(qPrintable(command));
-        QWidget* form = main.Current()->widget();
+        const OpenedWindow window(command);
+        QWidget* form = window.form;
         if (!start.isEmpty()) {
             form->findChild<QPushButton*>(start)->click();
             form->findChild<QPushButton*>(next)->click();

@@ -4,19 +4,21 @@
 #include "form_driver.h"
 #include "longest_lines.h"
 
-#include "exercises/control_state.h"
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
 #include "platform/application_folder.h"
+#include "platform/desktop_services.h"
 #include "platform/failure_report.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/fonts.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
 #include "shell/help_window.h"
 #include "translations/language.h"
+#include "widgets/control_state.h"
+#include "widgets/fonts.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -29,9 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 #ifndef VEXLORE_TEST_FRENCH
@@ -115,31 +117,68 @@ QString Guillemets(const QString& text)
     return QStringLiteral("«") + Nbsp + text + Nbsp + QStringLiteral("»");
 }
 
-// Every control of `window` that shows a text, with the text it would need room for.
-QStringList Overflows(QWidget& window)
+// A button's caption as it is drawn: "&&" shows one "&", a single "&" marks the access key.
+QString ShownCaption(QString caption)
 {
-    QStringList overflows;
-    const auto report = [&overflows](const QWidget& control, const QString& text, int needed, int room) {
-        if (needed > room) {
-            overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                             .arg(control.objectName(), text)
-                             .arg(needed)
-                             .arg(room);
-        }
-    };
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (auto* box = qobject_cast<QGroupBox*>(control); box && !box->title().isEmpty()) {
-            report(*box, box->title(), box->minimumSizeHint().width(), box->width());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty()) {
-            report(*button, button->text(), button->sizeHint().width(), button->width());
-        } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
-            if (label->wordWrap())
-                report(*label, label->text(), label->heightForWidth(label->width()), label->height());
-            else
-                report(*label, label->text(), label->sizeHint().width(), label->width());
-        }
+    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    return caption.replace(accessKey, QStringLiteral("\\1"));
+}
+
+// The room a control gives its text, in pixels.
+QRect TextRoom(const QWidget& control, const QString& text)
+{
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    option.text = text;
+    if (qobject_cast<const QRadioButton*>(&control))
+        return control.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &control);
+    if (qobject_cast<const QCheckBox*>(&control))
+        return control.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &control);
+    if (qobject_cast<const QPushButton*>(&control))
+        return control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        const int margin = label->margin() + qMax(label->indent(), 0);
+        return label->contentsRect().adjusted(margin, margin, -margin, -margin);
     }
-    return overflows;
+    // A frame's title stands on its top edge, between the corners.
+    const int corner = control.fontMetrics().averageCharWidth();
+    return QRect(corner, 0, control.width() - 2 * corner, control.fontMetrics().height());
+}
+
+// Why `text` does not fit `control` in the control's own font, or an empty text when it fits.
+QString Misfit(const QWidget& control, const QString& text)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    const bool wraps = label && label->wordWrap();
+    const QString shown = label ? text : ShownCaption(text);
+    const QRect room = TextRoom(control, shown);
+    const QFontMetrics metrics = control.fontMetrics();
+    // The text's horizontal advance, line by line, and the height of its lines; a wrapping label
+    // breaks lines at spaces only. A single line needs the height of its letters, since a line's
+    // full height leaves room for accents and descenders that a text may not have.
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wraps ? Qt::TextWordWrap : 0);
+    QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, shown);
+    if (needed.height() < 2 * metrics.height())
+        needed.setHeight(metrics.tightBoundingRect(shown).height());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return QString();
+    return QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
+        .arg(control.objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QString TextOf(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return QString();
 }
 
 } // namespace
@@ -152,7 +191,8 @@ class TestLanguages : public QObject {
 private slots:
     void initTestCase()
     {
-        InstallFontSubstitutes();
+        // The fonts and the style, as the program sets them up.
+        SetUpApplication();
 #ifdef VEXLORE_TEST_DESKTOP_LOCALE
         // The language as the program chooses it, from the desktop's (LANG and the rest).
         QCOMPARE(SetUpLanguage(std::filesystem::path()), TestLanguage);
@@ -243,8 +283,8 @@ private slots:
             }
         });
         FakePlatform fake;
-        vexlore::QtMessageBoxes boxes;
-        vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.registry, fake.programs, fake.files};
+        vexlore::DesktopServices boxes;
+        vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.programs, fake.sysInfo};
         vexlore::RunHandler(platform, [&failure] { std::rethrow_exception(failure); });
 
         QCOMPARE(caption, QStringLiteral("Vexlore"));
@@ -567,56 +607,58 @@ private slots:
         QVERIFY(run.program.main.fake.messages.failures.isEmpty());
     }
 
-    // Every text of every window fits its control in the fonts the program uses, the province
-    // names of the language's list included, wherever a name is shown.
-    void textsFitTheirControls()
+    // Every text the windows show fits its control whole, in the fonts the program uses: the
+    // fixed texts as the windows hold them in this language, and every name of the language's
+    // list in each control that shows names.
+    void everyTextFits_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("nameControls"); // the controls that show a name of the list
+        QTest::newRow("Welcome") << QString() << QString();
+        QTest::newRow("Help") << "mnuHelp1" << QString();
+        QTest::newRow("About") << "mnuAbout" << QString();
+        QTest::newRow("Learn 1") << "mnuField1" << "^Label1$";
+        QTest::newRow("Learn 2") << "mnufield2" << "^(Label1|Option2)_[0-3]$";
+        QTest::newRow("Self Test") << "xself" << "^Option5_[0-3]$";
+    }
+
+    void everyTextFits()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, nameControls);
+        Program program;
+        MainWindowDriver& main = program.main;
+        if (!command.isEmpty())
+            main.Trigger(qPrintable(command));
+        QWidget* form = main.Current()->widget();
+
+        QStringList names;
+        for (const std::string& name : main.window->Quiz().ProvinceNames)
+            names << QString::fromStdString(name);
+        const QRegularExpression showsNames(nameControls.isEmpty() ? QStringLiteral("^$") : nameControls);
+
 #ifdef _WIN32
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             QSKIP("Qt's offscreen platform on Windows finds no system fonts (it reads Qt's own lib/fonts "
                   "folder only), so its text sizes are not those of a Windows screen");
 #endif
-        Program program;
-        QStringList overflows;
-        for (const char* command : {"mnuHelp1", "mnuField1", "mnufield2", "xself", "mnuAbout"})
-            program.main.Trigger(command);
-        // The welcome window is closed by About: it is checked on its own.
-        program.main.window->OpenWindow(MDIForm1::Child::Welcome);
-        program.main.Settle();
-        for (QMdiSubWindow* window : program.main.window->findChildren<QMdiSubWindow*>())
-            overflows << Overflows(*window->widget());
-
-        const char* nameControls[] = {"Form2/Label1", "Form1/Label1_0", "Form1/Label1_1", "Form1/Label1_2",
-                                      "Form1/Label1_3", "Form1/Option2_0", "Form1/Option2_1", "Form1/Option2_2",
-                                      "Form1/Option2_3", "Form3/Option5_0", "Form3/Option5_1", "Form3/Option5_2",
-                                      "Form3/Option5_3"};
-        // A name may take the room the English names take: the longest of them overflows
-        // Learn 2's name labels, where nothing stands to the right of it.
-        for (const char* path : nameControls) {
-            const QStringList parts = QString::fromLatin1(path).split(u'/');
-            QWidget* form = program.main.window->findChild<QWidget*>(parts[0]);
-            QVERIFY2(form, path);
-            auto* control = form->findChild<QWidget*>(parts[1]);
-            QVERIFY2(control, path);
-            const auto needed = [control](const QString& name) {
-                control->setProperty("text", name);
-                return control->sizeHint().width();
-            };
-            int room = control->width();
-            for (const QString& name : DefaultNames)
-                room = std::max(room, needed(name));
-            for (const QString& name : Names()) {
-                if (needed(name) > room) {
-                    overflows << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                                     .arg(QLatin1String(path), name)
-                                     .arg(needed(name))
-                                     .arg(room);
-                }
+        QStringList misfits;
+        int checked = 0;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            QStringList texts{TextOf(*control)};
+            if (!nameControls.isEmpty() && showsNames.match(control->objectName()).hasMatch())
+                texts << names;
+            for (const QString& text : texts) {
+                if (text.isEmpty())
+                    continue;
+                ++checked;
+                const QString misfit = Misfit(*control, text);
+                if (!misfit.isEmpty())
+                    misfits << misfit;
             }
-            control->setProperty("text", QString());
         }
-        overflows.removeDuplicates();
-        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
+        QVERIFY(checked > 0);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
     }
 
     // The progress and score lines and Practise Missed fit at their longest, in the language.
@@ -627,23 +669,32 @@ private slots:
             QSKIP("Qt's offscreen platform on Windows finds no system fonts");
 #endif
         Program program;
-        QStringList overflows;
+        QStringList misfits;
         QStringList lines;
+        int checked = 0;
         ShowLongestLines(program.main, [&](QWidget& window) {
-            overflows << Overflows(window);
             for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed"}) {
                 if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name)))
                     lines << label->text();
             }
+            for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed", "cmdPractise"}) {
+                auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+                if (!control || TextOf(*control).isEmpty())
+                    continue;
+                ++checked;
+                const QString misfit = Misfit(*control, TextOf(*control));
+                if (!misfit.isEmpty())
+                    misfits << misfit;
+            }
         });
+        QCOMPARE(checked, 11);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         QCOMPARE(program.main.fake.messages.failures, QStringList());
         const QString all = lines.join(u'\n');
         if (French) {
             QVERIFY2(all.contains(QStringLiteral("Drapeau 13 sur 13")), qPrintable(all));
             QVERIFY2(all.contains(QStringLiteral("Révision terminée")), qPrintable(all));
         }
-        overflows.removeDuplicates();
-        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
     }
 
 private:

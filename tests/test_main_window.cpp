@@ -2,6 +2,7 @@
 
 #include "platform/failure_report.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -178,21 +179,26 @@ private slots:
         QCOMPARE(main.MenuCaptions(), MainCommands);
     }
 
+    // Each window, opened from its command: where it stands, the frame's title and menu while
+    // it is active, and the window's own "Exit" (none for About, which has its "OK").
     void eachCommandOpensItsWindowOnce_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<MDIForm1::Child>("child");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<QString>("ownExit");
         QTest::addColumn<int>("windowsOpen");
-        const QStringList exitOnly{"Exit"};
         QTest::newRow("Help") << "mnuHelp1" << MDIForm1::Child::Help
-                              << "MDIForm1 - [Help 1 -- General Information]" << exitOnly << 2;
-        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1 << "MDIForm1 - [Form2]" << exitOnly << 2;
-        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2 << "MDIForm1 - [Form1]" << exitOnly << 2;
-        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest << "MDIForm1 - [Form3]" << exitOnly << 2;
+                              << "MDIForm1 - [Help 1 -- General Information]" << true << "mnuExit" << 2;
+        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1 << "MDIForm1 - [Form2]" << true << "xForm2"
+                                 << 2;
+        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2 << "MDIForm1 - [Form1]" << true << "xform1"
+                                 << 2;
+        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest << "MDIForm1 - [Form3]" << true << "xform3"
+                                   << 2;
         // About takes the welcome window's place, in its own size, under the frame's commands.
-        QTest::newRow("About") << "mnuAbout" << MDIForm1::Child::About << "MDIForm1" << MainCommands << 1;
+        QTest::newRow("About") << "mnuAbout" << MDIForm1::Child::About << "MDIForm1" << false << QString() << 1;
     }
 
     void eachCommandOpensItsWindowOnce()
@@ -200,7 +206,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(MDIForm1::Child, child);
         QFETCH(QString, title);
-        QFETCH(QStringList, menu);
+        QFETCH(bool, maximised);
+        QFETCH(QString, ownExit);
         QFETCH(int, windowsOpen);
         AppFixture app;
         MainWindowDriver main(app.Folder());
@@ -209,8 +216,11 @@ private slots:
         QMdiSubWindow* opened = main.window->Window(child);
         QVERIFY(opened);
         QCOMPARE(main.Current(), opened);
+        QCOMPARE(opened->isMaximized(), maximised);
+        // A maximised window has the platform's window buttons; About has a fixed border.
+        QCOMPARE(bool(opened->windowFlags() & Qt::CustomizeWindowHint), !maximised);
         QTRY_COMPARE(main.window->windowTitle(), title);
-        QCOMPARE(main.MenuCaptions(), menu);
+        QCOMPARE(main.MenuCaptions(), ownExit.isEmpty() ? MainCommands : QStringList{"Exit"});
 
         // Style sheets cost start-up and every polish: fonts and colours are plain properties.
         QVERIFY(qApp->styleSheet().isEmpty());
@@ -222,6 +232,21 @@ private slots:
         QCOMPARE(main.window->findChild<QMdiArea*>()->subWindowList().size(), windowsOpen);
         QVERIFY(main.fake.messages.shown.isEmpty());
         QVERIFY(main.fake.messages.failures.isEmpty());
+        if (ownExit.isEmpty())
+            return;
+
+        // The menu bar's one command is the window's own "Exit", which closes it and brings the
+        // welcome window and the frame's commands back.
+        const QList<QAction*> menu = main.window->menuBar()->actions();
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu[0], opened->widget()->findChild<QAction*>(ownExit));
+        menu[0]->trigger();
+        main.Settle();
+        QVERIFY(!main.window->Window(child));
+        QCOMPARE(main.Current(), main.window->Window(MDIForm1::Child::Welcome));
+        QVERIFY(main.Current()->isMaximized());
+        QCOMPARE(main.MenuCaptions(), MainCommands);
+        QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
     }
 
     void exitEndsTheProgramWithChildrenOpen()

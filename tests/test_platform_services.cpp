@@ -1,10 +1,5 @@
 #include "platform/application_folder.h"
-#include "platform/desktop_link_opener.h"
-#include "platform/disk_file_check.h"
-#include "platform/fonts.h"
-#include "platform/process_launcher.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/system_registry.h"
+#include "platform/desktop_services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,11 +20,7 @@
 #include <array>
 #include <stdexcept>
 
-using vexlore::Registry;
-
 namespace {
-
-const QByteArray ViewerKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 
 // Writes a file, executable or not.
 void WriteFile(const QString& path, bool executable)
@@ -65,8 +56,8 @@ public:
 
 } // namespace
 
-// The real platform services: message boxes, links, the registry stand-in, starting programs,
-// file checks, window fonts.
+// The real desktop services: message boxes, links, the system information viewer, starting
+// programs.
 class TestPlatformServices : public QObject {
     Q_OBJECT
 
@@ -103,7 +94,7 @@ private slots:
             captionRoom = QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * button;
             QTest::keyClick(box, Qt::Key_Return);
         });
-        vexlore::QtMessageBoxes boxes;
+        vexlore::DesktopServices boxes;
         if (failure)
             boxes.ShowFailure(text);
         else
@@ -134,7 +125,7 @@ private slots:
             textHeight = textLabel->heightForWidth(textLabel->width());
             QTest::keyClick(shown, Qt::Key_Return);
         });
-        vexlore::QtMessageBoxes().ShowFailure(text);
+        vexlore::DesktopServices().ShowFailure(text);
 
         QVERIFY2(box.width() <= available.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(available.width())));
         QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
@@ -156,7 +147,7 @@ private slots:
     {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
-        vexlore::DesktopLinkOpener links;
+        vexlore::DesktopServices links;
         links.OpenLink(QStringLiteral("http://example.org/Catalog/catalog.htm"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
@@ -164,9 +155,8 @@ private slots:
         QCOMPARE(catcher.opened[0].toString(), QStringLiteral("http://example.org/Catalog/catalog.htm"));
     }
 
-#ifndef _WIN32
 #ifdef Q_OS_LINUX
-    void standInNamesTheViewerOnPath_data()
+    void viewerIsTheFirstFoundOnPath_data()
     {
         QTest::addColumn<QStringList>("executables");
         QTest::addColumn<QStringList>("plainFiles");
@@ -177,7 +167,7 @@ private slots:
         QTest::newRow("neither") << QStringList{} << QStringList{"hardinfo"} << "";
     }
 
-    void standInNamesTheViewerOnPath()
+    void viewerIsTheFirstFoundOnPath()
     {
         QFETCH(QStringList, executables);
         QFETCH(QStringList, plainFiles);
@@ -189,97 +179,13 @@ private slots:
             WriteFile(bin.filePath(name), false);
         ScopedPath path(QFile::encodeName(bin.path()));
 
-        vexlore::SystemRegistry registry;
-        Registry::Key key{};
-        QCOMPARE(registry.OpenKey(Registry::LocalMachine, ViewerKey, key), Registry::Success);
-        std::array<unsigned char, 1024> data{};
-        std::uint32_t size = data.size();
-        std::uint32_t type = 0;
-        const std::int32_t result = registry.QueryValue(key, "PATH", type, data.data(), size);
-        QCOMPARE(registry.CloseKey(key), Registry::Success);
-
-        if (viewer.isEmpty()) {
-            QCOMPARE(result, Registry::NotFound);
-            return;
-        }
-        const QByteArray expected = QFile::encodeName(bin.filePath(viewer)) + '\0';
-        QCOMPARE(result, Registry::Success);
-        QCOMPARE(type, Registry::TypeString);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(data.data()), size), expected);
-    }
-
-    void standInAsksForRoomForALongPath()
-    {
-        QTemporaryDir bin;
-        WriteFile(bin.filePath(QStringLiteral("hardinfo")), true);
-        ScopedPath path(QFile::encodeName(bin.path()));
-
-        vexlore::SystemRegistry registry;
-        Registry::Key key{};
-        QCOMPARE(registry.OpenKey(Registry::LocalMachine, ViewerKey, key), Registry::Success);
-        std::array<unsigned char, 8> data{};
-        std::uint32_t size = data.size();
-        std::uint32_t type = 0;
-        QCOMPARE(registry.QueryValue(key, "PATH", type, data.data(), size), Registry::MoreData);
-        QCOMPARE(size, std::uint32_t(QFile::encodeName(bin.filePath(QStringLiteral("hardinfo"))).size() + 1));
-        QCOMPARE(registry.CloseKey(key), Registry::Success);
+        const std::optional<QString> found = vexlore::DesktopServices().ViewerPath();
+        if (viewer.isEmpty())
+            QCOMPARE(found, std::nullopt);
+        else
+            QCOMPARE(found, std::optional<QString>(bin.filePath(viewer)));
     }
 #endif
-
-    void standInKnowsNothingElse_data()
-    {
-        QTest::addColumn<std::uint32_t>("root");
-        QTest::addColumn<QByteArray>("keyPath");
-        QTest::addColumn<QByteArray>("valueName");
-        QTest::newRow("folder of MSINFO32.EXE") << Registry::LocalMachine
-                                                << QByteArray("SOFTWARE\\Microsoft\\Shared Tools Location")
-                                                << QByteArray("MSINFO");
-        QTest::newRow("another root") << std::uint32_t(0x80000001) << ViewerKey << QByteArray("PATH");
-        QTest::newRow("another value") << Registry::LocalMachine << ViewerKey << QByteArray("Version");
-    }
-
-    void standInKnowsNothingElse()
-    {
-        QFETCH(std::uint32_t, root);
-        QFETCH(QByteArray, keyPath);
-        QFETCH(QByteArray, valueName);
-        vexlore::SystemRegistry registry;
-        Registry::Key key{};
-        std::int32_t result = registry.OpenKey(root, keyPath, key);
-        if (result == Registry::Success) {
-            std::array<unsigned char, 1024> data{};
-            std::uint32_t size = data.size();
-            std::uint32_t type = 0;
-            result = registry.QueryValue(key, valueName, type, data.data(), size);
-            QCOMPARE(registry.CloseKey(key), Registry::Success);
-        }
-        QCOMPARE(result, Registry::NotFound);
-    }
-#endif
-
-    void fileCheck_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("plain file") << "viewer" << true;
-        QTest::newRow("hidden file") << ".viewer" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("missing") << "missing" << false;
-        QTest::newRow("empty path") << "" << false;
-    }
-
-    void fileCheck()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, exists);
-        QTemporaryDir dir;
-        WriteFile(dir.filePath(QStringLiteral("viewer")), false);
-        WriteFile(dir.filePath(QStringLiteral(".viewer")), false);
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-
-        vexlore::DiskFileCheck files;
-        QCOMPARE(files.FileExists(name.isEmpty() ? QString() : dir.filePath(name)), exists);
-    }
 
 #ifndef _WIN32
     void launcherStartsAProgramByItsPath_data()
@@ -295,7 +201,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         WriteFile(dir.filePath(name), true);
-        vexlore::ProcessLauncher launcher;
+        vexlore::DesktopServices launcher;
         launcher.Start(dir.filePath(name));
     }
 #endif
@@ -317,43 +223,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         WriteFile(dir.filePath(QStringLiteral("notes")), false);
-        vexlore::ProcessLauncher launcher;
+        vexlore::DesktopServices launcher;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  launcher.Start(name.isEmpty() ? QString() : dir.filePath(name)));
-    }
-    void pointSizesComeFromTheWidgetsProperty_data()
-    {
-        QTest::addColumn<QVariant>("windowSize");
-        QTest::addColumn<QVariant>("labelSize");
-        QTest::newRow("window and label") << QVariant(20.25) << QVariant(14.25);
-        QTest::newRow("label only") << QVariant() << QVariant(13.5);
-        QTest::newRow("neither") << QVariant() << QVariant();
-    }
-
-    void pointSizesComeFromTheWidgetsProperty()
-    {
-        QFETCH(QVariant, windowSize);
-        QFETCH(QVariant, labelSize);
-        QWidget window;
-        window.setFont(QFont(QStringLiteral("Times New Roman"), 10, QFont::Bold));
-        window.setProperty(vexlore::PointSizeProperty, windowSize);
-        // The label sits a level down, beside one without the property.
-        auto* frame = new QWidget(&window);
-        auto* label = new QLabel(frame);
-        label->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold, true));
-        label->setProperty(vexlore::PointSizeProperty, labelSize);
-        auto* plain = new QLabel(frame);
-        plain->setFont(QFont(QStringLiteral("MS Sans Serif"), 11, QFont::Normal));
-
-        vexlore::ApplyPointSizes(window);
-
-        QCOMPARE(window.font().pointSizeF(), windowSize.isValid() ? windowSize.toDouble() : 10.0);
-        QCOMPARE(label->font().pointSizeF(), labelSize.isValid() ? labelSize.toDouble() : 12.0);
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(label->font().bold());
-        QVERIFY(label->font().italic());
-        QCOMPARE(plain->font().pointSizeF(), 11.0);
-        QVERIFY(!plain->font().bold());
     }
 };
 

@@ -138,13 +138,13 @@ private slots:
     void shuffleFollowsScript_data();
     void shuffleFollowsScript();
     void shufflesArePermutations();
-    void constructorSeedsAndShuffles();
+    void ordersArePermutationsBeforeAnyStart();
     void onlyChoiceShuffleSeeds();
     void shuffleIntoFillsOnlyTheCallersSlots();
 
     void reseedingChangesSequence();
     void generatorsMadeTogetherDiffer();
-    void valuesStayBelowOne();
+    void firstPlaceIsFair();
 };
 
 void TestQuizState::readsThirteenNames()
@@ -534,24 +534,26 @@ void TestQuizState::shufflesArePermutations()
     }
 }
 
-void TestQuizState::constructorSeedsAndShuffles()
+// A window may press Next before any Start: the orders it reads then are whole orders already,
+// and the rest of the state is empty.
+void TestQuizState::ordersArePermutationsBeforeAnyStart()
 {
-    ScriptedState fixture("app");
-    const QuizState& state = fixture.State;
+    for (int run = 0; run < 50; ++run) {
+        ClockRandom random;
+        const QuizState state("app", random);
+        QVERIFY(IsPermutationOfFirst(state.RandomOrder, QuizState::ListLength));
+        QCOMPARE(state.RandomOrder[13], 0);
+        QVERIFY(IsPermutationOfFirst(state.ChoiceOrder, 4));
+        QCOMPARE(state.ChoiceOrder[4], 0);
 
-    QCOMPARE(fixture.Random.Events(), "S" + std::string(13, 'D') + "S" + std::string(4, 'D'));
-    const std::array<int, 14> randomOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0};
-    QVERIFY(state.RandomOrder == randomOrder);
-    const std::array<int, 5> choiceOrder{0, 1, 2, 3, 0};
-    QVERIFY(state.ChoiceOrder == choiceOrder);
-
-    QCOMPARE(state.AlphaCount, 0);
-    QCOMPARE(state.RandomCount, 0);
-    QCOMPARE(state.PickedFlag, 0);
-    QCOMPARE(state.PickedName, 0);
-    QVERIFY(std::all_of(state.ProvinceNames.begin(), state.ProvinceNames.end(),
-                        [](const std::string& name) { return name.empty(); }));
-    QVERIFY(state.AppFolder() == fs::path("app"));
+        QCOMPARE(state.AlphaCount, 0);
+        QCOMPARE(state.RandomCount, 0);
+        QCOMPARE(state.PickedFlag, 0);
+        QCOMPARE(state.PickedName, 0);
+        QVERIFY(std::all_of(state.ProvinceNames.begin(), state.ProvinceNames.end(),
+                            [](const std::string& name) { return name.empty(); }));
+        QVERIFY(state.AppFolder() == fs::path("app"));
+    }
 }
 
 void TestQuizState::onlyChoiceShuffleSeeds()
@@ -616,20 +618,29 @@ void TestQuizState::generatorsMadeTogetherDiffer()
     QVERIFY(fromA != fromB);
 }
 
-void TestQuizState::valuesStayBelowOne()
+// With the program's own generator, every province comes first in the random order about as
+// often as any other, and every name takes the first answer place about as often as any other:
+// a generator stuck, narrowed or running past 1 would favour some.
+void TestQuizState::firstPlaceIsFair()
 {
+    constexpr int PerValue = 600;
     ClockRandom random;
-    float lowest = 1.0f;
-    float highest = 0.0f;
-    for (int i = 0; i < 100000; ++i) {
-        const float value = random.Next();
-        QVERIFY2(value >= 0.0f && value < 1.0f, qPrintable(QString::number(double(value), 'g', 9)));
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
+    QuizState state("unused", random);
+    std::array<int, QuizState::ListLength> firstProvince{};
+    std::array<int, 4> firstChoice{};
+    for (int run = 0; run < PerValue * QuizState::ListLength; ++run) {
+        state.ShuffleProvinces();
+        ++firstProvince[state.RandomOrder[0]];
+        if (run < PerValue * 4) {
+            state.ShuffleChoices();
+            ++firstChoice[state.ChoiceOrder[0]];
+        }
     }
-    // A spread over the whole range, not a stuck or narrowed generator.
-    QVERIFY(lowest < 0.001f);
-    QVERIFY(highest > 0.999f);
+    // Six standard deviations either side.
+    for (int count : firstProvince)
+        QVERIFY2(count > PerValue - 150 && count < PerValue + 150, qPrintable(QString::number(count)));
+    for (int count : firstChoice)
+        QVERIFY2(count > PerValue - 150 && count < PerValue + 150, qPrintable(QString::number(count)));
 }
 
 QTEST_APPLESS_MAIN(TestQuizState)

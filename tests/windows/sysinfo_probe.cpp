@@ -1,12 +1,8 @@
-// Presses the About window's "System Info..." once with the real registry, file check and program
-// launcher, and prints each message the window shows as a line "message: <text>".
-#include "platform/desktop_link_opener.h"
-#include "platform/disk_file_check.h"
-#include "platform/message_boxes.h"
+// Presses the About window's "System Info..." once with the real system information viewer (the
+// registry's) and program launcher, and prints each message the window shows as a line
+// "message: <text>".
+#include "platform/desktop_services.h"
 #include "platform/platform.h"
-#include "platform/process_end.h"
-#include "platform/process_launcher.h"
-#include "platform/system_registry.h"
 #include "shell/about_window.h"
 
 #include <QApplication>
@@ -37,12 +33,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vexlore"));
 
     PrintedMessages messages;
-    vexlore::ProcessEnd programEnd;
-    vexlore::DesktopLinkOpener links;
-    vexlore::SystemRegistry registry;
-    vexlore::ProcessLauncher programs;
-    vexlore::DiskFileCheck files;
-    vexlore::Platform platform{messages, programEnd, links, registry, programs, files};
+    vexlore::DesktopServices desktop;
+    vexlore::Platform platform{messages, desktop, desktop, desktop, desktop};
 
     vexlore::frmAbout about(platform, {});
     about.StartSysInfo();

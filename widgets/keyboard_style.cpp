@@ -1,4 +1,4 @@
-#include "shell/keyboard_style.h"
+#include "widgets/keyboard_style.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "shell/link_label.h"
+#include "widgets/link_label.h"
 
 #include <QFont>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/window_unload.h"
+#include "widgets/window_unload.h"
 
 #include <QMdiSubWindow>
 

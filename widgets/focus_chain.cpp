@@ -1,4 +1,4 @@
-#include "platform/focus_chain.h"
+#include "widgets/focus_chain.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

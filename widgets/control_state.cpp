@@ -1,4 +1,4 @@
-#include "exercises/control_state.h"
+#include "widgets/control_state.h"
 
 #include <QAbstractButton>
 #include <QVariant>
