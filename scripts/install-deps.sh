@@ -3,7 +3,8 @@
 # its tests need, with --bench those its benchmarks need, with --fuzz only those its fuzz
 # target needs (clang and libFuzzer, no Qt), with --package those that making and checking
 # the Debian package needs, and with --windows those the Windows build needs (MinGW-w64, the
-# host's Qt tools and Qt's French texts, zip) and its runs under wine (wine, Xvfb, openbox).
+# host's Qt tools and Qt's French texts, zip, msitools and wixl for the installer) and its runs
+# under wine (wine, Xvfb, openbox), and with --fresh those scripts/fresh_check.sh needs on the host.
 # Installs only what is missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
@@ -18,8 +19,9 @@ case "${1:-}" in
                           xvfb xauth xdotool python3 python3-xlib) ;;
     --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                          qt6-translations-l10n mingw-w64 g++-mingw-w64-x86-64-posix
-                         binutils-mingw-w64-x86-64 zip wine64 xvfb xauth xdotool openbox imagemagick
+                         binutils-mingw-w64-x86-64 zip msitools wixl wine wine64 xvfb xauth xdotool openbox imagemagick
                          python3 python3-xlib) ;;
+    --fresh) packages=(debootstrap git xvfb xdotool) ;;
 esac
 
 missing=()
