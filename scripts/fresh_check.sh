@@ -128,7 +128,7 @@ run_until_mapped() {
     return $status
 }
 
-declare -A results=() times=()
+declare -A results=() times=() test_folders=([test]=test [windows]=windows)
 failed=0
 for step in "${steps[@]}"; do
     if [[ $alone -eq 1 || $step == "${steps[0]}" ]]; then
@@ -144,6 +144,13 @@ for step in "${steps[@]}"; do
         in_copy /bin/bash -c "cd /work/vexlore && ${commands[$step]}" >"$log" 2>&1 </dev/null && status=0 || status=$?
     fi
     times[$step]=$((SECONDS - started))
+    # A test whose tool is missing is skipped, which ctest does not count as a failure: here it is
+    # one, of the step's install list.
+    results_log=$root/work/vexlore/build/${test_folders[$step]:-none}/Testing/Temporary/LastTest.log
+    if [[ $status -eq 0 && -f $results_log ]] && grep -q 'SKIPPED: .* is not installed' "$results_log"; then
+        grep -h 'SKIPPED: .* is not installed' "$results_log" | sort -u | tee -a "$log"
+        status=1
+    fi
     if [[ $status -eq 0 ]]; then
         results[$step]=pass
     else

@@ -12,7 +12,8 @@ set -euo pipefail
 # lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2)
 case "${1:-}" in
-    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
+    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib
+                       appstream desktop-file-utils man-db file) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
