@@ -81,31 +81,42 @@ make_debian12_base() {
 }
 
 # mount_debian12_copy CACHE DIR: mounts at DIR/root a throw-away copy of CACHE/base (an overlay
-# whose changes go to DIR/upper), with /proc, /sys, /dev (and /dev/pts, /dev/shm), the host's
-# name servers and apt's downloads kept in CACHE/archives. Call from a mount namespace of one's
-# own; unmount_debian12_copy undoes it.
+# whose changes go to DIR/upper), with /proc, /sys, /dev (and /dev/pts, /dev/shm) and the host's
+# name servers. apt's downloads kept in CACHE/archives are linked into DIR/archives, a folder of
+# the copy's own, so that copies can install at the same time. Call from a mount namespace of
+# one's own; unmount_debian12_copy undoes it.
 mount_debian12_copy() {
     local cache=$1 dir=$2 root=$2/root
-    rm -rf "$dir/upper" "$dir/work"
-    mkdir -p "$dir/upper" "$dir/work" "$root" "$cache/archives/partial"
+    rm -rf "$dir/upper" "$dir/work" "$dir/archives"
+    mkdir -p "$dir/upper" "$dir/work" "$root" "$cache/archives"
+    cp -al "$cache/archives" "$dir/archives"
+    # Not the lock nor the downloads under way: apt may append to those.
+    rm -rf "$dir/archives/lock" "$dir/archives/partial"
+    mkdir "$dir/archives/partial"
     mount -t overlay overlay -o "lowerdir=$cache/base,upperdir=$dir/upper,workdir=$dir/work" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
-    mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+    mount --bind "$dir/archives" "$root/var/cache/apt/archives"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
-# unmount_debian12_copy DIR: ends what still runs in DIR/root, unmounts it and drops its changes.
+# unmount_debian12_copy CACHE DIR: ends what still runs in DIR/root, unmounts it, keeps the packages
+# it downloaded in CACHE/archives and drops its changes.
 unmount_debian12_copy() {
-    local dir=$1 root=$1/root process
+    local cache=$1 dir=$2 root=$2/root process
     [[ -d $root ]] || return 0
     for process in /proc/[0-9]*; do
-        [[ "$(readlink "$process/root" 2>/dev/null)" == "$root" ]] && kill -9 "${process#/proc/}" 2>/dev/null || true
+        if [[ "$(readlink "$process/root" 2>/dev/null)" == "$root" ]]; then
+            kill -9 "${process#/proc/}" 2>/dev/null || true
+        fi
     done
     if mountpoint -q "$root"; then
         umount -R "$root" 2>/dev/null || { sleep 1; umount -R -l "$root"; }
     fi
-    rm -rf "$dir/upper" "$dir/work"
+    if [[ -d $dir/archives ]]; then
+        find "$dir/archives" -maxdepth 1 -name '*.deb' -exec cp -l -n -t "$cache/archives" {} + 2>/dev/null || true
+    fi
+    rm -rf "$dir/upper" "$dir/work" "$dir/archives"
 }

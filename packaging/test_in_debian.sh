@@ -43,7 +43,7 @@ if [[ -z "${VEXLORE_IN_NAMESPACE:-}" ]]; then
 fi
 
 # From here on, mounts are this process's own and vanish with it; the installed files go at the end.
-trap 'unmount_debian12_copy "$cache/install"' EXIT
+trap 'unmount_debian12_copy "$cache" "$cache/install"' EXIT
 mount_debian12_copy "$cache" "$cache/install"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"

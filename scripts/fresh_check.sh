@@ -52,7 +52,9 @@ done
 # shellcheck source=packaging/debian12_root.sh
 source "$source/packaging/debian12_root.sh"
 cache=$source/build/debian12
-copy=$cache/fresh
+# A folder of this run's own (the process id stays the same across the exec below), so that
+# checks of other steps can run at the same time.
+copy=$cache/fresh.$$
 root=$copy/root
 logs=$source/build/fresh-check
 qt=$(realpath -m "${VEXLORE_QT_MINGW:-$source/../shared/qt6-mingw}")
@@ -70,7 +72,8 @@ fi
 display_server=
 finish() {
     [[ -z $display_server ]] || kill "$display_server" 2>/dev/null || true
-    unmount_debian12_copy "$copy"
+    unmount_debian12_copy "$cache" "$copy"
+    rmdir "$copy/root" "$copy" 2>/dev/null || true
 }
 trap finish EXIT
 mkdir -p "$logs"
@@ -79,7 +82,7 @@ commit=$(git -C "$source" rev-parse HEAD)
 # new_copy: a bare copy of the clean root, with the clone in /work/vexlore and the Qt for Windows
 # in /work/shared/qt6-mingw beside it, as scripts/windows.sh expects it.
 new_copy() {
-    unmount_debian12_copy "$copy"
+    unmount_debian12_copy "$cache" "$copy"
     mount_debian12_copy "$cache" "$copy"
     mount --bind /tmp "$root/tmp"
     git clone --quiet "$source" "$root/work/vexlore"

@@ -9,8 +9,11 @@
 set -euo pipefail
 
 # qt6-tools-dev: the build's Qt Linguist support (qt_add_translations); qt6-l10n-tools: lupdate and
-# lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2)
+# lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time; the fonts: the faces
+# the windows are laid out for, which the Debian package depends on too (with Liberation alone,
+# "Sans Serif" is whatever sans-serif face another package brings, and texts may not fit).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2
+          fonts-dejavu-core)
 case "${1:-}" in
     --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib
                        appstream desktop-file-utils man-db file) ;;
