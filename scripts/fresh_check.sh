@@ -150,7 +150,7 @@ for step in "${steps[@]}"; do
     # A test whose tool is missing is skipped, which ctest does not count as a failure: here it is
     # one, of the step's install list.
     results_log=$root/work/vexlore/build/${test_folders[$step]:-none}/Testing/Temporary/LastTest.log
-    if [[ $status -eq 0 && -f $results_log ]] && grep -q 'SKIPPED: .* is not installed' "$results_log"; then
+    if [[ -f $results_log ]] && grep -q 'SKIPPED: .* is not installed' "$results_log"; then
         grep -h 'SKIPPED: .* is not installed' "$results_log" | sort -u | tee -a "$log"
         status=1
     fi
