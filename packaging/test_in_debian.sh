@@ -5,11 +5,11 @@
 #
 #   packaging/test_in_debian.sh <file.deb>
 #
-# Needs root (uses sudo otherwise), debootstrap and the network path to the Debian mirror
-# (VEXLORE_DEBIAN_MIRROR, default http://deb.debian.org/debian). The clean root is made once with debootstrap and kept in
-# build/debian12/base; each run installs into a throw-away overlay over it, in a mount namespace
-# of its own, so nothing is left mounted and the base stays clean. Downloaded packages are kept
-# in build/debian12/archives.
+# Needs root (uses sudo otherwise), debootstrap and the network path to a Debian mirror: the one in
+# this machine's apt sources, or VEXLORE_DEBIAN_MIRROR. The clean root is made once with
+# debootstrap and kept in build/debian12/base (packaging/debian12_root.sh); each run installs into
+# a throw-away overlay over it, in a mount namespace of its own, so nothing is left mounted and the
+# base stays clean. Downloaded packages are kept in build/debian12/archives.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -30,43 +30,23 @@ if [[ $# -ne 1 || ! -f $1 ]]; then
 fi
 deb=$(realpath "$1")
 cache=$source/build/debian12
-mirror=${VEXLORE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-suite=bookworm
-root=$cache/root
+root=$cache/install/root
 
 # debootstrap, chroot and the mounts need root.
 [[ $(id -u) -ne 0 ]] && exec sudo "$0" "$@"
+# shellcheck source=packaging/debian12_root.sh
+source "$source/packaging/debian12_root.sh"
 
 if [[ -z "${VEXLORE_IN_NAMESPACE:-}" ]]; then
-    if [[ ! -d $cache/base ]]; then
-        echo "Making a clean Debian 12 root with debootstrap in $cache/base (a few minutes, once)..."
-        started=$SECONDS
-        rm -rf "$cache/base.new"
-        mkdir -p "$cache"
-        debootstrap --variant=minbase "$suite" "$cache/base.new" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-            { tail -n 20 "$cache/debootstrap.log"; exit 1; }
-        printf 'deb %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates" >"$cache/base.new/etc/apt/sources.list"
-        printf 'deb %s %s-security main\n' "${mirror%/debian}/debian-security" "$suite" >>"$cache/base.new/etc/apt/sources.list"
-        # No service starts inside the root.
-        printf '#!/bin/sh\nexit 101\n' >"$cache/base.new/usr/sbin/policy-rc.d"
-        chmod 755 "$cache/base.new/usr/sbin/policy-rc.d"
-        mv "$cache/base.new" "$cache/base"
-        echo "debootstrap took $((SECONDS - started)) s"
-    fi
+    make_debian12_base "$cache"
     VEXLORE_IN_NAMESPACE=1 exec unshare --mount --propagation private -- "$0" "$@"
 fi
 
 # From here on, mounts are this process's own and vanish with it; the installed files go at the end.
-trap 'umount -R "$root" 2>/dev/null; rm -rf "$cache/upper" "$cache/work"' EXIT
-rm -rf "$cache/upper" "$cache/work"
-mkdir -p "$cache/upper" "$cache/work" "$root" "$cache/archives/partial"
-mount -t overlay overlay -o "lowerdir=$cache/base,upperdir=$cache/upper,workdir=$cache/work" "$root"
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
-mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+trap 'unmount_debian12_copy "$cache" "$cache/install"' EXIT
+mount_debian12_copy "$cache" "$cache/install"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 
 in_root() {
@@ -76,7 +56,6 @@ in_root() {
 
 echo "Installing ${deb##*/} with apt (its Depends only, no Recommends)..."
 started=$SECONDS
-in_root chown _apt:root /var/cache/apt/archives/partial
 in_root apt-get update -qq
 in_root apt-get install -y -qq --no-install-recommends "/tmp/${deb##*/}" >"$cache/apt.log" 2>&1 ||
     { tail -n 30 "$cache/apt.log"; exit 1; }

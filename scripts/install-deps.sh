@@ -3,24 +3,29 @@
 # its tests need, with --bench those its benchmarks need, with --fuzz only those its fuzz
 # target needs (clang and libFuzzer, no Qt), with --package those that making and checking
 # the Debian package needs, and with --windows those the Windows build needs (MinGW-w64, the
-# host's Qt tools and Qt's French texts, zip, wixl and msitools for the installer package) and its
-# runs under wine (wine, Xvfb, openbox).
+# host's Qt tools and Qt's French texts, zip, msitools and wixl for the installer) and its runs
+# under wine (wine, Xvfb, openbox), and with --fresh those scripts/fresh_check.sh needs on the host.
 # Installs only what is missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
 # qt6-tools-dev: the build's Qt Linguist support (qt_add_translations); qt6-l10n-tools: lupdate and
-# lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2)
+# lrelease; qt6-translations-l10n: Qt's own texts in French, read at run time; the fonts: the faces
+# the windows are laid out for, which the Debian package depends on too (with Liberation alone,
+# "Sans Serif" is whatever sans-serif face another package brings, and texts may not fit).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2
+          fonts-dejavu-core)
 case "${1:-}" in
-    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib) ;;
+    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib
+                       appstream desktop-file-utils man-db file) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
                           xvfb xauth xdotool python3 python3-xlib) ;;
     --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                          qt6-translations-l10n mingw-w64 g++-mingw-w64-x86-64-posix
-                         binutils-mingw-w64-x86-64 zip wixl msitools wine wine64 xvfb xauth xdotool
-                         openbox imagemagick python3 python3-xlib) ;;
+                         binutils-mingw-w64-x86-64 zip msitools wixl wine wine64 xvfb xauth xdotool openbox imagemagick
+                         python3 python3-xlib) ;;
+    --fresh) packages=(debootstrap git xvfb xdotool) ;;
 esac
 
 missing=()
