@@ -15,7 +15,8 @@ OpenedFile::OpenedFile(const std::filesystem::path& path)
 {
     const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0) {
-        const int savedErrno = errno;
+        // A name that Windows cannot hold (a tab, a line break, '<') names no file there.
+        const int savedErrno = errno == EINVAL ? ENOENT : errno;
         std::error_code notAFolder;
         // Windows refuses to open a folder as "access denied".
         if (savedErrno == EACCES && std::filesystem::is_directory(path, notAFolder))

@@ -350,6 +350,8 @@ void TestQuizState::findsDoubleSizeWithOneListing()
     QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), fs::path());
     QCOMPARE(lookup.ListingsMade(), 2);
 
+    QCOMPARE(lookup.Find(FolderOf(dir) / "Missing" / "Alberta.bmp"), fs::path());
+
     // A version added while the folder's time is put back, as some copy tools do, is found at
     // the next picture all the same.
     const fs::file_time_type before = fs::last_write_time(folder);
@@ -357,11 +359,12 @@ void TestQuizState::findsDoubleSizeWithOneListing()
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
 #endif
     WriteFile(folder / "Nunavut@2x.bmp", "BM");
-    fs::last_write_time(folder, before);
+    std::error_code putBack;
+    fs::last_write_time(folder, before, putBack);
+    if (putBack)
+        QSKIP("this system's C++ library cannot set a folder's time");
     QCOMPARE(lookup.Find(folder / "Nunavut.bmp"), folder / "Nunavut@2x.bmp");
     QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
-
-    QCOMPARE(lookup.Find(FolderOf(dir) / "Missing" / "Alberta.bmp"), fs::path());
 }
 
 // What stands at the path, made by a row before the file is opened.

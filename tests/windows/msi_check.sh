@@ -124,6 +124,9 @@ expect_installed "$version" "$product_code"
 
 # The program as a pupil starts it: from Program Files, in a real window; it writes nothing there.
 start=$EPOCHREALTIME
+# Wine's server and desktop belong to the display they started on: the window check starts its own
+# in its Xvfb display.
+"$here/wine_prefix.sh" stop
 "$here/wine_window.sh" "$installed/vexlore.exe" "$work" || fail "the installed program did not run as it should"
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%-44s %5.1f s\n", "the installed program run:", end - start }'
 "$here/wine_prefix.sh" start
