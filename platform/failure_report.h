@@ -17,7 +17,8 @@ inline constexpr int FailureExitStatus = 1;
 // contexts by the installed translations.
 QString InUserLanguage(const Failure& failure);
 
-// Shows the failure in the user's language and ends the program with FailureExitStatus.
+// Shows the failure in the user's language and returns; once the user has closed the box, the
+// program ends with FailureExitStatus.
 void ReportFailure(Platform& platform, const Failure& failure);
 
 // Shows `what`, the text of a failure that cannot happen (no memory, a fault of the program),
