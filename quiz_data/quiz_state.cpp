@@ -1,13 +1,13 @@
 #include "quiz_data/quiz_state.h"
 
-#include "quiz_data/file_kind.h"
-#include "quiz_data/file_lookup.h"
-#include "quiz_data/file_reason.h"
-#include "quiz_data/opened_file.h"
-#include "quiz_data/item_reader.h"
-#include "quiz_data/failure.h"
+#include "failure/failure.h"
+#include "files/file_kind.h"
+#include "files/file_lookup.h"
+#include "files/file_reason.h"
+#include "files/item_reader.h"
+#include "files/opened_file.h"
+#include "files/visible_text.h"
 #include "quiz_data/shuffle.h"
-#include "quiz_data/visible_text.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_data/file_lookup.h"
+#include "files/file_lookup.h"
 #include "quiz_data/random_source.h"
 
 #include <array>
