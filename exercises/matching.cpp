@@ -1,8 +1,8 @@
 #include "exercises/matching.h"
 
 #include "exercises/flag_pictures.h"
+#include "failure/failure.h"
 #include "platform/handler_connection.h"
-#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
 #include "widgets/control_state.h"

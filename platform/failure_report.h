@@ -1,7 +1,7 @@
 #pragma once
 
+#include "failure/failure.h"
 #include "platform/platform.h"
-#include "quiz_data/failure.h"
 
 #include <QString>
 

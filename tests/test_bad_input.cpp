@@ -3,10 +3,10 @@
 #include "exercises/flag_pictures.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
+#include "files/double_size_lookup.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
-#include "quiz_data/double_size_lookup.h"
 #include "widgets/control_state.h"
 
 #include <QBuffer>
