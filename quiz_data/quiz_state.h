@@ -25,8 +25,11 @@ public:
 
     // Seeds `random` and gives RandomOrder and ChoiceOrder a real random order, so that no
     // window ever works from an order that was never made. Everything else starts empty.
-    // `appFolder` is where the list file and the picture folder are found.
-    QuizState(std::filesystem::path appFolder, RandomSource& random);
+    // `appFolder` is where the list file is found, by the name rule `key` when no file has the
+    // exact name. `preferredList` is the list read in place of the one a window asks for, when
+    // the application folder holds it (a list in the user's language): a bare file name, found
+    // as the asked one is; empty, the asked list is always read.
+    QuizState(std::filesystem::path appFolder, NameKey key, std::string preferredList, RandomSource& random);
 
     std::array<std::string, 53> ProvinceNames{}; // 0..12: the names in list order
     int AlphaCount = 0;
@@ -55,22 +58,13 @@ public:
     // Seeds the generator from the clock.
     void SeedFromClock();
 
-    // The list file read in place of the one a window asks for, when the application folder
-    // holds it (a list in the user's language): a bare file name, found as the asked one is.
-    // Empty, the default: the asked list is read.
-    void SetPreferredList(std::string fileName) { m_preferredList = std::move(fileName); }
-
-    // How the list file is matched when no file has the exact name
-    // (FindIgnoringCase). The default ignores ASCII letter case.
-    void SetNameKey(NameKey key) { m_nameKey = std::move(key); }
-
     const std::filesystem::path& AppFolder() const { return m_appFolder; }
 
 private:
     std::filesystem::path m_appFolder;
-    RandomSource& m_random;
+    NameKey m_nameKey;
     std::string m_preferredList;
-    NameKey m_nameKey = AsciiCaseKey;
+    RandomSource& m_random;
 };
 
 } // namespace vexlore

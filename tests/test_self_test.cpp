@@ -4,6 +4,7 @@
 #include "exercises/flag_pictures.h"
 #include "exercises/self_test.h"
 #include "platform/failure_report.h"
+#include "platform/file_name_key.h"
 #include "widgets/control_state.h"
 
 #include <QLabel>
@@ -609,8 +610,9 @@ private slots:
             script.insert(script.end(), {0.875f, 0.125f, 0.375f, 0.625f});
         }
         vexlore::ScriptedRandom random(script);
-        vexlore::QuizState quiz(app.Folder(), random);
-        vexlore::FlagPictures pictures(app.Folder());
+        vexlore::QuizState quiz(app.Folder(), vexlore::FileNameKey, vexlore::ProvinceListFor(vexlore::Language::English),
+                                random);
+        vexlore::FlagPictures pictures(app.Folder(), vexlore::FileNameKey);
         vexlore::Form3 form(quiz, pictures, fake.platform);
         form.Form_Load();
         form.show();

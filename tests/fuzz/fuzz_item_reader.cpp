@@ -261,8 +261,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path appFolder = "/nonexistent/vexlore";
     static const std::filesystem::path pictureFolder = appFolder / "Pennox";
     static vexlore::ScriptedRandom random(InOrderDraws());
-    static const vexlore::QuizState state(appFolder, random);
-    static const vexlore::PictureFiles pictures(appFolder);
+    static const vexlore::QuizState state(appFolder, vexlore::AsciiCaseKey, "", random);
+    static const vexlore::PictureFiles pictures(appFolder, vexlore::AsciiCaseKey);
 
     if (size == 0)
         return 0;
