@@ -33,8 +33,6 @@ public:
     // Removes the picture from the image control.
     static void Clear(QLabel& image);
 
-    PictureFiles& Files() { return m_files; }
-
 private:
     PictureFiles m_files;
 };

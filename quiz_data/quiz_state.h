@@ -58,8 +58,6 @@ public:
     // Seeds the generator from the clock.
     void SeedFromClock();
 
-    const std::filesystem::path& AppFolder() const { return m_appFolder; }
-
 private:
     std::filesystem::path m_appFolder;
     NameKey m_nameKey;

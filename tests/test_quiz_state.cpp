@@ -558,7 +558,6 @@ void TestQuizState::ordersArePermutationsBeforeAnyStart()
         QCOMPARE(state.PickedName, 0);
         QVERIFY(std::all_of(state.ProvinceNames.begin(), state.ProvinceNames.end(),
                             [](const std::string& name) { return name.empty(); }));
-        QVERIFY(state.AppFolder() == fs::path("app"));
     }
 }
 
