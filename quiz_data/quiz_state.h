@@ -21,6 +21,9 @@ namespace vexlore {
 class QuizState {
 public:
     static constexpr int ListLength = 13;
+    // The last list position, and the last entry of RandomOrder that holds one: a counter at or
+    // past it has shown the whole run.
+    static constexpr int LastPosition = ListLength - 1;
     static constexpr int NoPick = 5;
 
     // Seeds `random` and gives RandomOrder and ChoiceOrder a real random order, so that no
