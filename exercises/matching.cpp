@@ -104,6 +104,9 @@ void Form1::Form_Load()
 
 void Form1::Command4_Click()
 {
+    // Seeded twice here and once more by ShuffleChoices. One seeding would do; the others are
+    // kept because Learn 2's Start has always seeded so, and they cost nothing: every seeding
+    // starts a sequence of its own (RandomSource), so the orders are as random as after one.
     m_quiz.SeedFromClock();
     m_quiz.AlphaCount = 0;
     m_quiz.RandomCount = 0;

@@ -34,6 +34,10 @@ public:
     // as the asked one is; empty, the asked list is always read.
     QuizState(std::filesystem::path appFolder, NameKey key, std::string preferredList, RandomSource& random);
 
+    // The arrays are longer than what they hold, and the slots past it are never written
+    // (ProvinceNames 13 to 52, RandomOrder 13, ChoiceOrder 4): each window checks the counters
+    // only against its own bounds, so one that reads at a counter another window moved past 12
+    // finds an empty name or position 0 there, never a place outside the array.
     std::array<std::string, 53> ProvinceNames{}; // 0..12: the names in list order
     int AlphaCount = 0;
     int RandomCount = 0;
