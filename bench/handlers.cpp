@@ -1,6 +1,6 @@
 // The time of single user actions, each one handler call timed alone: the window is brought
 // into the state the action needs outside the timed region, and the event loop runs between
-// repetitions as it would between two clicks. Offscreen, on a copy of the default data, with
+// repetitions as it would between two clicks. Offscreen, on the default data where it lies, with
 // message boxes going to the recording fakes so that nothing waits for a user.
 #include "form_driver.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int SlotsPerPage = 4;
 
-// The main window alone, started on a copy of the default data.
+// The main window alone, started on the default data.
 struct MainWindowOnData {
     AppFixture app;
     MainWindowDriver main{app.Folder()};

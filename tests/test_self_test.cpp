@@ -31,7 +31,8 @@ const QString StartMessage = QStringLiteral("Select either ALPHABET or RANDOM ")
 // An order of the list positions with position 0 in slot 7.
 const std::array<int, 14> SomeOrder{5, 9, 2, 11, 7, 12, 3, 0, 8, 1, 10, 6, 4, 0};
 
-// Self Test opened from the main menu of a program started on a copy of the default data.
+// Self Test opened from the main menu of a program started on the default data (on a copy of it,
+// for a test that changes it).
 class SelfTest : public FormDriver<vexlore::Form3> {
 public:
     explicit SelfTest(bool open = true, AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("xself", open, use) {}
