@@ -7,9 +7,6 @@
 
 namespace vexlore {
 
-class FlagPictures;
-class QuizState;
-
 // The application title: the caption of the main window and of every message box.
 inline constexpr char ApplicationTitle[] = "Vexlore";
 
@@ -23,9 +20,5 @@ void SetUpApplication();
 // InstallTranslations says, and returns that language: the one whose list the exercises read.
 // Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Language> asked);
-
-// Makes the quiz data read the list of `language` where there is one, and the list and the
-// pictures match file names whatever their letter case and Unicode normal form.
-void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language);
 
 } // namespace vexlore
