@@ -94,7 +94,7 @@ expect_installed() {
         while IFS= read -r link; do
             grep -aq 'Program Files\\Vexlore\\vexlore.exe' "$link" ||
                 fail "the shortcut $link does not lead to Program Files\\Vexlore\\vexlore.exe"
-            if [[ $link == *français.lnk ]]; then
+            if [[ $link == *"(français).lnk" ]]; then
                 link_text "$link" | grep -aq -- '--language fr' || fail "the shortcut $link does not pass --language fr"
             elif link_text "$link" | grep -aq -- '--language'; then
                 fail "the shortcut $link passes a language"
@@ -129,6 +129,9 @@ make_package "$newer_version" "$(dirname "$newer")" >/dev/null &
 making_newer=$!
 "$here/wine_prefix.sh" start
 trap '"$here/wine_prefix.sh" stop' EXIT
+# The package is proven on the Windows that Qt 6 and schools need: Windows 10, the latest that
+# wine 8 can stand for (a new prefix stands for Windows 7).
+wine winecfg -v win10 </dev/null >"$work/winecfg.log" 2>&1 || { cat "$work/winecfg.log"; exit 1; }
 wait "$making_same" && wait "$making_newer" || { echo "FAIL: the other packages were not made"; exit 1; }
 awk -v start="$start" -v end="$EPOCHREALTIME" \
     'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix, two more packages:", end - start }'
@@ -137,6 +140,7 @@ windows=$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' 2>/
           awk '$1 == "ProductName" { $1 = $2 = ""; name = substr($0, 3) } $1 == "CurrentBuild" { build = $3 }
                END { print name ", build " build }')
 echo "$(wine --version) stands for $windows"
+[[ $windows == "Microsoft Windows 10, build "* ]] || fail "wine stands for $windows, not Windows 10"
 
 # What a school's IT reads in the README: the codes of this package.
 upgrade_code=$(property "$msi" UpgradeCode)
