@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace vexlore {
 
@@ -16,9 +17,21 @@ QString Translated(const char* text)
     return QCoreApplication::translate("vexlore::CommandLine", text);
 }
 
+// The help, naming the program by its file name: Qt names it as the system started it, on Windows
+// by its whole path.
+QString HelpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.lastIndexOf(started, text.indexOf(u'\n'));
+    if (at >= 0)
+        text.replace(at, started.size(), QFileInfo(started).fileName());
+    return text;
+}
+
 CommandLine Mistake(const QString& what, const QCommandLineParser& parser)
 {
-    return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + parser.helpText()};
+    return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + HelpText(parser)};
 }
 
 } // namespace
@@ -64,7 +77,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(help)) {
         commandLine.request = CommandLine::Request::Help;
-        commandLine.text = parser.helpText();
+        commandLine.text = HelpText(parser);
     } else if (parser.isSet(version)) {
         commandLine.request = CommandLine::Request::Version;
         commandLine.text = QStringLiteral("%1 %2.%3.%4\n")

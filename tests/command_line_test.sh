@@ -38,12 +38,12 @@ expect() {
     failures=$((failures + 1))
 }
 
-expect en_US.UTF-8 0 stdout "Usage: $program [options]" --help
+expect en_US.UTF-8 0 stdout "Usage: $(basename "$program") [options]" --help
 expect en_US.UTF-8 0 stdout "Vexlore $version" --version
 expect en_US.UTF-8 2 stderr "Unknown language 'de': the languages are en and fr." --language de
 expect en_US.UTF-8 2 stderr "Unknown option 'fullscreen'." --fullscreen
-expect en_US.UTF-8 0 stdout "Utilisation : $program [options]" --language fr --help
-expect fr_CA.UTF-8 0 stdout "Usage: $program [options]" --language en --help
+expect en_US.UTF-8 0 stdout "Utilisation : $(basename "$program") [options]" --language fr --help
+expect fr_CA.UTF-8 0 stdout "Usage: $(basename "$program") [options]" --language en --help
 nbsp=$'\xc2\xa0'
 expect fr_CA.UTF-8 2 stderr "Langue inconnue «${nbsp}de${nbsp}»${nbsp}: les langues sont en et fr." --language de
 # The whole help, as a terminal shows it: it names the option and the two languages.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -30,13 +31,13 @@ const QString VersionLine = QStringLiteral("Vexlore " VEXLORE_VERSION_TEXT "\n")
 
 CommandLine Read(const QStringList& arguments)
 {
-    return vexlore::ReadCommandLine(QStringList{QStringLiteral("vexlore")} + arguments);
+    return vexlore::ReadCommandLine(QStringList{QCoreApplication::arguments().constFirst()} + arguments);
 }
 
-// The help, naming the program as it was started, as a terminal shows it.
+// The help, naming the program by its file name, as a terminal shows it.
 QString Help()
 {
-    return "Usage: " + QCoreApplication::arguments().constFirst()
+    return "Usage: " + QFileInfo(QCoreApplication::arguments().constFirst()).fileName()
            + " [options]\n"
              "Learn the flags of Canada's provinces and territories.\n"
              "\n"
