@@ -9,13 +9,6 @@
 
 namespace vexlore {
 
-namespace {
-
-// The last list position; a counter at or past it has shown the whole run.
-constexpr int LastPosition = QuizState::ListLength - 1;
-
-} // namespace
-
 Form2::Form2(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
@@ -52,11 +45,11 @@ void Form2::Command1_Click()
 void Form2::Command2_Click()
 {
     // "12 or more" rather than "12": another window may have moved a counter past the list.
-    if (m_quiz.RandomCount >= LastPosition) {
+    if (m_quiz.RandomCount >= QuizState::LastPosition) {
         Tell(m_platform, tr("Press Start To Continue"));
         return;
     }
-    if (m_quiz.AlphaCount >= LastPosition) {
+    if (m_quiz.AlphaCount >= QuizState::LastPosition) {
         Tell(m_platform, tr("Press Start to Continue"));
         return;
     }
