@@ -1,5 +1,6 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
+#include "platform/file_name_key.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -183,6 +184,30 @@ private slots:
         const std::filesystem::path folder = vexlore::ApplicationFolder();
         QVERIFY(folder.is_absolute());
         QCOMPARE(vexlore::ToQString(folder), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    }
+
+    // The name rule's key: names match whatever their letter case and Unicode normal form.
+    void fileNameKey_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+
+        const QString quebecNfc = QStringLiteral("Qu\u00E9bec");
+        const QString quebecNfd = QStringLiteral("Que\u0301bec");
+        const QString islandNfc = QStringLiteral("\u00CEle-du-Prince-\u00C9douard");
+        QTest::newRow("NFC and NFD") << quebecNfc << quebecNfd << true;
+        QTest::newRow("letter case with accents") << islandNfc << islandNfc.toUpper() << true;
+        QTest::newRow("accent matters") << quebecNfc << QStringLiteral("Quebec") << false;
+        QTest::newRow("spaces matter") << QStringLiteral("Nova Scotia") << QStringLiteral("NovaScotia") << false;
+    }
+
+    void fileNameKey()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(vexlore::FileNameKey(a.toStdString()) == vexlore::FileNameKey(b.toStdString()), same);
     }
 
     void linkReachesTheDesktopUnchanged()
