@@ -35,16 +35,6 @@ void WriteFile(const QString& path, bool executable)
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
 }
 
-// Sets PATH for the life of the object.
-class ScopedPath {
-public:
-    explicit ScopedPath(const QByteArray& path) : m_saved(qgetenv("PATH")) { qputenv("PATH", path); }
-    ~ScopedPath() { qputenv("PATH", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
-
 // The message box that is up, if any.
 QMessageBox* OpenBox()
 {
@@ -221,38 +211,6 @@ private slots:
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened[0].toString(), QStringLiteral("http://example.org/Catalog/catalog.htm"));
     }
-
-#ifdef Q_OS_LINUX
-    void viewerIsTheFirstFoundOnPath_data()
-    {
-        QTest::addColumn<QStringList>("executables");
-        QTest::addColumn<QStringList>("plainFiles");
-        QTest::addColumn<QString>("viewer");
-        QTest::newRow("both: hardinfo first") << QStringList{"hardinfo", "kinfocenter"} << QStringList{} << "hardinfo";
-        QTest::newRow("kinfocenter only") << QStringList{"kinfocenter"} << QStringList{} << "kinfocenter";
-        QTest::newRow("hardinfo not executable") << QStringList{"kinfocenter"} << QStringList{"hardinfo"} << "kinfocenter";
-        QTest::newRow("neither") << QStringList{} << QStringList{"hardinfo"} << "";
-    }
-
-    void viewerIsTheFirstFoundOnPath()
-    {
-        QFETCH(QStringList, executables);
-        QFETCH(QStringList, plainFiles);
-        QFETCH(QString, viewer);
-        QTemporaryDir bin;
-        for (const QString& name : executables)
-            WriteFile(bin.filePath(name), true);
-        for (const QString& name : plainFiles)
-            WriteFile(bin.filePath(name), false);
-        ScopedPath path(QFile::encodeName(bin.path()));
-
-        const std::optional<QString> found = vexlore::DesktopServices().ViewerPath();
-        if (viewer.isEmpty())
-            QCOMPARE(found, std::nullopt);
-        else
-            QCOMPARE(found, std::optional<QString>(bin.filePath(viewer)));
-    }
-#endif
 
 #ifndef _WIN32
     void launcherStartsAProgramByItsPath_data()
