@@ -1,3 +1,4 @@
+#include "failure/failure.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/file_name_key.h"
@@ -20,7 +21,6 @@
 #include <QUrl>
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         WriteFile(dir.filePath(QStringLiteral("notes")), false);
         vexlore::DesktopServices launcher;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+        QVERIFY_THROWS_EXCEPTION(vexlore::Failure,
                                  launcher.Start(name.isEmpty() ? QString() : dir.filePath(name)));
     }
 };
