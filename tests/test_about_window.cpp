@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "platform/desktop_services.h"
 #include "shell/about_window.h"
@@ -19,8 +20,6 @@
 using vexlore::MDIForm1;
 
 namespace {
-
-const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 // The About window opened from the main menu.
 class About : public FormDriver<vexlore::frmAbout> {
@@ -177,7 +176,7 @@ private slots:
         QCOMPARE(!about.Window(MDIForm1::Child::About), closes);
         QCOMPARE(!about.Window(MDIForm1::Child::Welcome), !closes);
         // System Info answers with its message: the fake platform names no viewer.
-        QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{Unavailable});
+        QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{MessageText::SysInfoUnavailable});
     }
 
     void altSPressesSystemInfo()
@@ -193,7 +192,7 @@ private slots:
         QSignalSpy pressed(about.SysInfo(), &QAbstractButton::pressed);
         QTest::keyClick(about.main.window->windowHandle(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(pressed.count(), 1);
-        QTRY_COMPARE(about.Fake().messages.shown, QStringList{Unavailable});
+        QTRY_COMPARE(about.Fake().messages.shown, QStringList{MessageText::SysInfoUnavailable});
         QVERIFY(about.Window(MDIForm1::Child::About));
     }
 
@@ -276,7 +275,7 @@ private slots:
 
         QCOMPARE(about.Fake().sysInfo.asked, 1);
         QCOMPARE(about.Fake().programs.attempts, attempts);
-        QCOMPARE(about.Fake().messages.shown, message ? QStringList{Unavailable} : QStringList{});
+        QCOMPARE(about.Fake().messages.shown, message ? QStringList{MessageText::SysInfoUnavailable} : QStringList{});
         QVERIFY(about.Fake().messages.failures.isEmpty());
         QVERIFY(about.Window(MDIForm1::Child::About));
     }
@@ -334,7 +333,7 @@ private slots:
         about.StartSysInfo();
 
         QCOMPARE(fake.programs.attempts, found.isNull() ? QStringList{} : QStringList{found});
-        QCOMPARE(fake.messages.shown, found.isNull() ? QStringList{Unavailable} : QStringList{});
+        QCOMPARE(fake.messages.shown, found.isNull() ? QStringList{MessageText::SysInfoUnavailable} : QStringList{});
     }
 #endif
 };

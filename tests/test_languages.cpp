@@ -3,6 +3,7 @@
 // same table of windows and texts runs in both, each build checking its own column.
 #include "form_driver.h"
 #include "longest_lines.h"
+#include "message_texts.h"
 
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
@@ -326,7 +327,7 @@ private slots:
             p.main.Trigger("mnuField1");
             p.Click("Command1");
             return p.LastMessage();
-        }) << "Click on NEXT to Continue"
+        }) << MessageText::ClickOnNext
            << "Cliquez sur SUIVANT pour continuer";
         QTest::newRow("Learn 1: end of an alphabetic run") << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
@@ -334,7 +335,7 @@ private slots:
             for (int i = 0; i < 14; ++i)
                 p.Click("Command2");
             return p.LastMessage();
-        }) << "Press Start to Continue"
+        }) << MessageText::EndOfRun
            << "Appuyez sur Débuter pour continuer";
         QTest::newRow("Learn 1: end of a random run") << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
@@ -343,7 +344,7 @@ private slots:
             for (int i = 0; i < 14; ++i)
                 p.Click("Command2");
             return p.LastMessage();
-        }) << "Press Start To Continue"
+        }) << MessageText::EndOfRandomRun
            << "Appuyez sur Débuter pour continuer";
 
         // Learn 2
@@ -365,7 +366,7 @@ private slots:
                     p.Click(button);
             }
             return p.main.fake.messages.shown.join(u'|');
-        }) << "Click on NEXT to Continue|Corect"
+        }) << MessageText::ClickOnNext + "|" + MessageText::PairFound
            << "Cliquez sur SUIVANT pour continuer|Bonne réponse!";
 
         // Self Test
@@ -379,7 +380,7 @@ private slots:
             p.main.Trigger("xself");
             p.Click("Command1");
             return p.LastMessage();
-        }) << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      Click on NEXT to Continue"
+        }) << MessageText::SelfTestStart
            << "Choisissez DE A À Z ou AU HASARD\r\n\r\n                    puis\r\n\r\n"
               "      cliquez sur SUIVANT pour continuer";
         QTest::newRow("Self Test: verdicts") << Probe([](Program& p) {
@@ -397,7 +398,7 @@ private slots:
                 }
             }
             return verdicts.mid(0, 2).join(u'|');
-        }) << "             Correct|Try Again"
+        }) << MessageText::RightAnswer + "|" + MessageText::TryAgain
            << "             Bonne réponse!|Essayez encore";
 
         // Progress and score lines
@@ -451,8 +452,8 @@ private slots:
             return lines.join(u'|');
         }) << QString::fromUtf8("Question 1 of 13 · 1 right at the first try|Question 2 of 13 · 1 right at the first try|"
                                 "Run finished: 12 of 13 right at the first try|To practise: British Columbia|"
-                                "Practise Missed|Practise the flags you missed, then press Start for a new run.|"
-                                "Practice finished: 0 of 1 right at the first try|Press Start to Continue")
+                                "Practise Missed|") + MessageText::PractiseMissed
+                  + "|Practice finished: 0 of 1 right at the first try|" + MessageText::EndOfRun
            << QString::fromUtf8("Question 1 sur 13 · 1 bonne réponse du premier coup|"
                                 "Question 2 sur 13 · 1 bonne réponse du premier coup|"
                                 "Série terminée") + Nbsp + QString::fromUtf8(": 12 bonnes réponses sur 13 du premier coup|"
@@ -495,8 +496,7 @@ private slots:
                    + p.Texts({"lblTitle", "lblVersion", "cmdOK", "cmdSysInfo", "lblDisclaimer"}) + u'|'
                    + p.LastMessage();
         }) << "About Vexlore\nVexlore\nVersion 1.0.0\nOK\n&System Info...\nThis program is protected by copyright. "
-              "You may pass it on to others under the terms of its licence (MIT).|"
-              "System Information Is Unavailable At This Time"
+              "You may pass it on to others under the terms of its licence (MIT).|" + MessageText::SysInfoUnavailable
            << "À propos de Vexlore\nVexlore\nVersion 1.0.0\nOK\nInfo &système\nCe logiciel est protégé par le "
               "droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).|"
               "L’information système n’est pas disponible pour le moment";

@@ -1,6 +1,7 @@
 // Every message box of the program, held open: what the windows show while it is up, that no key
 // or click reaches them meanwhile, and what they show once it is closed.
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "widgets/control_state.h"
 
@@ -57,8 +58,6 @@ struct Program {
 using Step = std::function<void(Program&)>;
 using Probe = std::function<QString(const Program&)>;
 
-const QString Guard = QStringLiteral("Press Start to Continue");
-
 QString Shown(bool shown, const char* what)
 {
     return QString::fromLatin1(what) + (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
@@ -91,11 +90,11 @@ private slots:
         };
         QTest::newRow("Learn 1: Start") << AppFixture::ReadOnly << "mnuField1"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
-            << Step([](Program& p) { p.Click("Command1"); }) << "Click on NEXT to Continue"
+            << Step([](Program& p) { p.Click("Command1"); }) << MessageText::ClickOnNext
             << learn1 << "||flag hidden" << "||flag hidden";
         QTest::newRow("Learn 1: Next after the last flag") << AppFixture::ReadOnly << "mnuField1"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun
             << learn1 << "Yukon|Flag 13 of 13|flag shown" << "Yukon|Flag 13 of 13|flag shown";
 
         const Probe learn2 = [](const Program& p) {
@@ -104,15 +103,15 @@ private slots:
         };
         QTest::newRow("Learn 2: Start") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
-            << Step([](Program& p) { p.Click("Command4"); }) << "Click on NEXT to Continue"
+            << Step([](Program& p) { p.Click("Command4"); }) << MessageText::ClickOnNext
             << learn2 << "|first flag hidden|" << "|first flag hidden|";
         QTest::newRow("Learn 2: Corect") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
-            << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
+            << Step([](Program& p) { p.MatchFlag(0); }) << MessageText::PairFound
             << learn2 << "|first flag shown|Page 1 of 3" << "Alberta|first flag hidden|Page 1 of 3";
         QTest::newRow("Learn 2: Next after the last page") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2", 3); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun
             << learn2 << "|first flag shown|Page 3 of 3" << "|first flag shown|Page 3 of 3";
 
         const Probe selfTest = [](const Program& p) {
@@ -134,18 +133,18 @@ private slots:
                            return p.Click(QStringLiteral("Option5_%1").arg(i));
                    }
                })
-            << "             Correct" << selfTest
+            << MessageText::RightAnswer << selfTest
             << "answers shown|Question 1 of 13 · 0 right at the first try|Practise Missed hidden"
             << "answers shown|Question 1 of 13 · 1 right at the first try|Practise Missed hidden";
         QTest::newRow("Self Test: Next after the last question") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun << selfTest
             << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
             << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown";
         QTest::newRow("Self Test: Practise Missed") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
             << Step([](Program& p) { p.Click("cmdPractise"); })
-            << "Practise the flags you missed, then press Start for a new run." << selfTest
+            << MessageText::PractiseMissed << selfTest
             << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown"
             << "answers hidden||Practise Missed hidden";
         QTest::newRow("Self Test: Next after the last practice question") << AppFixture::ReadOnly << "xself"
@@ -155,12 +154,12 @@ private slots:
                    p.Click("cmdPractise");
                    p.Click("Command2", 13);
                })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun << selfTest
             << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
             << "answers shown|Practice finished: 0 of 13 right at the first try|Practise Missed shown";
 
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
-            << Step([](Program& p) { p.Click("cmdSysInfo"); }) << "System Information Is Unavailable At This Time"
+            << Step([](Program& p) { p.Click("cmdSysInfo"); }) << MessageText::SysInfoUnavailable
             << Probe([](const Program& p) { return p.Window()->windowTitle(); }) << "About Vexlore"
             << "About Vexlore";
 

@@ -1,3 +1,5 @@
+#include "message_texts.h"
+
 #include "failure/failure.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
@@ -64,10 +66,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("failure");
-        QTest::newRow("a short verdict") << "             Correct" << false;
-        QTest::newRow("a one-word message") << "Corect" << false;
+        QTest::newRow("a short verdict") << MessageText::RightAnswer << false;
+        QTest::newRow("a one-word message") << MessageText::PairFound << false;
         QTest::newRow("a failure") << "Gone" << true;
-        QTest::newRow("a long message") << "System Information Is Unavailable At This Time" << false;
+        QTest::newRow("a long message") << MessageText::SysInfoUnavailable << false;
     }
 
     // However short its text, a box is wide enough for its caption on the title bar beside the
@@ -123,7 +125,7 @@ private slots:
         if (failure)
             boxes.ShowFailure(QStringLiteral("Gone"), closed);
         else
-            boxes.Show(QStringLiteral("Try Again"), closed);
+            boxes.Show(MessageText::TryAgain, closed);
         order << QStringLiteral("returned");
 
         QPointer<QMessageBox> box = OpenBox();
