@@ -74,9 +74,10 @@ private slots:
                                             << QByteArray("pennox/ALBERTA.BMP") << true;
         QTest::newRow("folder found, file missing") << QByteArrayList{"PENNOX/Yukon.bmp"} << QByteArray("Alberta")
                                                     << program << QByteArray("PENNOX/Alberta.bmp") << true;
-        QTest::newRow("exact name wins") << QByteArrayList{"Pennox/Alberta.bmp", "Pennox/ALBERTA.BMP", "Pennox/alberta.bmp",
-                                                           "Pennox/Alberta.BMP", "Pennox/aLBERTA.bmp"}
-                                         << QByteArray("Alberta") << program << QByteArray("Pennox/Alberta.bmp") << true;
+        QTest::newRow("exact name wins")
+            << QByteArrayList{"Pennox/Alberta.bmp", "Pennox/ALBERTA.BMP", "Pennox/alberta.bmp", "Pennox/Alberta.BMP",
+                              "Pennox/aLBERTA.bmp"}
+            << QByteArray("Alberta") << program << QByteArray("Pennox/Alberta.bmp") << true;
         QTest::newRow("empty name") << QByteArrayList{} << QByteArray() << program << QByteArray("Pennox/.bmp") << true;
         QTest::newRow("dots inside a name") << QByteArrayList{} << QByteArray("...") << program
                                             << QByteArray("Pennox/....bmp") << true;
