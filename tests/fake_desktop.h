@@ -25,7 +25,7 @@ public:
     {
         attempts << path;
         if (!startable.contains(path))
-            throw vexlore::Failure("vexlore::ProcessLauncher", "Cannot start the program \"%1\".",
+            throw vexlore::Failure("vexlore::DesktopServices", "Cannot start the program \"%1\".",
                                    {vexlore::Failure::Shown(path.toStdString())});
         started << path;
     }
