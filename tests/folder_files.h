@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 // Files written into a throw-away folder for the file layer's tests, and paths as the program
@@ -52,3 +54,7 @@ inline std::string NumberedNames(int count)
         text += "Name " + std::to_string(i) + "\r\n";
     return text;
 }
+
+// What stands at a path, made by a table's row before the file there is opened or read.
+using MakeAt = std::function<void(const std::filesystem::path&)>;
+Q_DECLARE_METATYPE(MakeAt)

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,6 @@ using vexlore::FileNameKey;
 using vexlore::ReadListFile;
 
 namespace fs = std::filesystem;
-
-// What stands at a path, made by a row before the list is read.
-using MakeAt = std::function<void(const fs::path&)>;
-Q_DECLARE_METATYPE(MakeAt)
 
 // Reading the province list: finding it by the program's name rule, the preferred list, and the
 // failures that name the list and what is wrong with it.

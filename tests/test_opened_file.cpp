@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <system_error>
 
@@ -19,10 +18,6 @@
 #endif
 
 namespace fs = std::filesystem;
-
-// What stands at the path, made by a row before the file is opened.
-using MakeAt = std::function<void(const fs::path&)>;
-Q_DECLARE_METATYPE(MakeAt)
 
 // Opening a file without waiting, whatever stands at its path, and telling what stands there.
 class TestOpenedFile : public QObject {
