@@ -1,6 +1,9 @@
 // The program in one language, built twice: English (VEXLORE_TEST_FRENCH 0), the language of the
 // source, and French (1), with the translations installed as the program installs them. The
-// same table of windows and texts runs in both, each build checking its own column.
+// same table of windows and texts runs in both, each build checking its own column. Built once
+// more with the language taken from the environment as the program takes it
+// (VEXLORE_TEST_DESKTOP_LOCALE), and once with it asked for on the command line
+// (VEXLORE_TEST_LANGUAGE_OPTION), whatever the environment says.
 #include "form_driver.h"
 #include "longest_lines.h"
 #include "message_texts.h"
@@ -13,6 +16,7 @@
 #include "platform/failure_report.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
+#include "shell/command_line.h"
 #include "shell/help_window.h"
 #include "translations/language.h"
 #include "widgets/control_state.h"
@@ -50,6 +54,10 @@ namespace {
 constexpr Language TestLanguage = VEXLORE_TEST_FRENCH ? Language::French : Language::English;
 constexpr bool French = TestLanguage == Language::French;
 
+// The language the test case set up, as the program sets it up: the one whose list the windows
+// read.
+Language languageSetUp = TestLanguage;
+
 // The French list of the default data, in its order.
 const QStringList FrenchNames{
     "Alberta", "Colombie-Britannique", "Île-du-Prince-Édouard", "Manitoba", "Nouveau-Brunswick",
@@ -61,9 +69,9 @@ const QStringList& Names()
     return French ? FrenchNames : DefaultNames;
 }
 
-// The program started in the test's language on the default data (`use`).
+// The program started in the language the test case set up, on the default data (`use`).
 struct Program {
-    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder(), TestLanguage) {}
+    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder(), languageSetUp) {}
 
     // A control of the active window.
     template <typename T>
@@ -263,9 +271,18 @@ private slots:
     {
         // The fonts and the style, as the program sets them up.
         SetUpApplication();
-#ifdef VEXLORE_TEST_DESKTOP_LOCALE
+#if defined(VEXLORE_TEST_LANGUAGE_OPTION)
+        // The language as the program takes it from "--language fr" (or "en"), before any
+        // translation is installed, whatever the desktop's.
+        const CommandLine commandLine = ReadCommandLine(
+            {QStringLiteral("vexlore"), QStringLiteral("--language"), QLatin1String(French ? "fr" : "en")});
+        QCOMPARE(commandLine.request, CommandLine::Request::Run);
+        languageSetUp = SetUpLanguage(ApplicationFolder(), commandLine.language);
+        QCOMPARE(languageSetUp, TestLanguage);
+#elif defined(VEXLORE_TEST_DESKTOP_LOCALE)
         // The language as the program chooses it, from the desktop's (LANG and the rest).
-        QCOMPARE(SetUpLanguage(std::filesystem::path()), TestLanguage);
+        languageSetUp = SetUpLanguage(std::filesystem::path(), std::nullopt);
+        QCOMPARE(languageSetUp, TestLanguage);
 #else
         // Like the program, which finds Qt's own French beside itself where the system has none.
         InstallTranslations(TestLanguage, ApplicationFolder());

@@ -270,6 +270,37 @@
     </message>
 </context>
 <context>
+    <name>vexlore::CommandLine</name>
+    <message>
+        <source>Learn the flags of Canada&apos;s provinces and territories.</source>
+        <translation>Apprendre les drapeaux des provinces et territoires du Canada.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>The language of the windows and of the list the exercises read: en (English) or fr (French). Without it, the desktop&apos;s language.</source>
+        <translation>La langue des fenêtres et de la liste que lisent les exercices&#xa0;: en (anglais) ou fr (français). Sans elle, la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: the languages are en and fr.</source>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: les langues sont en et fr.</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::DesktopServices</name>
     <message>
         <source>Cannot start the program &quot;%1&quot;.</source>
