@@ -190,8 +190,9 @@ bool RunsSetEveryPixel(std::span<const unsigned char> file, std::size_t at, std:
     return std::all_of(set.begin(), set.end(), [](bool pixel) { return pixel; });
 }
 
-// A picture the check lets through is BMP or PNG within the size limit, and a BMP holds every
-// row it promises, or, run-length coded, sets every pixel.
+// A picture the check lets through is BMP, PNG or JPEG within the size limit, and a BMP holds
+// every row it promises, or, run-length coded, sets every pixel. Whether a JPEG is whole is its
+// decoder's to tell.
 void CheckPictureFile(std::span<const unsigned char> file)
 {
     const vexlore::PictureCheck check = vexlore::CheckPicture(file);
@@ -201,7 +202,16 @@ void CheckPictureFile(std::span<const unsigned char> file)
     const std::string_view signature = "\x89PNG\r\n\x1A\n";
     const bool png = file.size() >= 8 && std::equal(signature.begin(), signature.end(), file.begin(),
                                                     [](char s, unsigned char b) { return static_cast<unsigned char>(s) == b; });
-    Check(bmp || png, "a picture neither BMP nor PNG passed");
+    const bool jpeg = file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
+    Check(bmp || png || jpeg, "a picture neither BMP, PNG nor JPEG passed");
+    if (jpeg) {
+        // A size of 0 x 0: no frame header before the scans, which the decoder refuses.
+        Check((check.width == 0 && check.height == 0)
+                  || (check.width >= 1 && check.width <= vexlore::MaxPictureSide && check.height >= 1
+                      && check.height <= vexlore::MaxPictureSide),
+              "a JPEG past the size limit passed");
+        return;
+    }
     if (png) {
         if (file.size() >= 24) {
             const auto big = [&](std::size_t at) {
