@@ -535,6 +535,25 @@ private slots:
                    quebecPicture(app);
                })
             << quebec << QString() << false;
+        // Saved by editors that offer UTF-16 without a mark, or UTF-32: read as bytes, every name
+        // would hold 0 bytes.
+        const QString encoding = list + QStringLiteral(" is in a text encoding that Vexlore does not read, such as UTF-16 "
+                                                       "without a byte order mark or UTF-32. Save it as UTF-8, "
+                                                       "Windows-1252 or UTF-16 with a byte order mark (Notepad's \"Unicode\").");
+        QTest::newRow("UTF-16 LE list without a byte order mark")
+            << List(Utf16Lines(DefaultNames, QSysInfo::LittleEndian).mid(2)) << QStringList() << encoding << false;
+        QTest::newRow("UTF-16 BE list without a byte order mark")
+            << List(Utf16Lines(DefaultNames, QSysInfo::BigEndian).mid(2)) << QStringList() << encoding << false;
+        QTest::newRow("UTF-32 LE list with its byte order mark")
+            << List([] {
+                   QByteArray bytes;
+                   for (const char32_t c : (QChar(0xFEFF) + QString::fromUtf8(Lines(DefaultNames, "\r\n"))).toUcs4()) {
+                       for (int k = 0; k < 4; ++k)
+                           bytes += static_cast<char>(c >> (8 * k) & 0xFF);
+                   }
+                   return bytes;
+               }())
+            << QStringList() << encoding << false;
         QTest::newRow("one Windows-1252 name among UTF-8 names")
             << Setup([quebecPicture](AppFixture& app) {
                    QStringList names = DefaultNames;
@@ -570,6 +589,18 @@ private slots:
         QTest::newRow("name with a zero-width space")
             << List(Lines(Replaced(2, QStringLiteral("Mani\u200Btoba")))) << Replaced(2, QStringLiteral("Mani\u200Btoba"))
             << picture.arg("Mani\\u200Btoba", "File not found") << false;
+        // A quote never closed takes every name after it as one.
+        QTest::newRow("unclosed quote on line 1")
+            << List("\"" + Lines(DefaultNames)) << QStringList()
+            << list + " holds only 1 of the 13 names it needs: the double quote on line 1 is never closed, so "
+                      "everything after it is read as one name."
+            << false;
+        QTest::newRow("unclosed quote on line 2 of a long list")
+            << List(Lines(DefaultNames.first(1)) + "\"" + Lines(DefaultNames.mid(1)).repeated(3)) << QStringList()
+            << QStringLiteral("Item 2 of the province list \"%1\" runs on from the double quote on line 2 for more "
+                              "than 255 bytes, too long to name a flag picture: that quote may never be closed.")
+                   .arg(Shown(QStringLiteral("Provinces.txt")))
+            << false;
         QTest::newRow("unclosed quote on the last name")
             << List(Lines(DefaultNames.first(12)) + "\"Yukon\n") << DefaultNames.first(12) + QStringList{"Yukon\n"}
             << picture.arg("Yukon\\n", "File not found") << false;

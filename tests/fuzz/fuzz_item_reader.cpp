@@ -122,6 +122,26 @@ void CheckRefusal(std::string_view list, std::size_t consumed, std::size_t itemN
     Check(quoted || unquoted, "the bytes read before an item was refused are not the start of one long item");
 }
 
+// An unclosed quote is really there and takes the rest of the list: the reader read the list to
+// its end, it holds fewer items than asked for, and (in a list read byte by byte) the quote is the
+// last double quote of the list, on the line the reader names.
+void CheckUnclosedQuote(std::string_view list, std::size_t consumed, const vexlore::UnclosedQuote& error,
+                        std::size_t count, bool utf16)
+{
+    Check(error.ItemNumber() >= 1 && error.ItemNumber() < count, "an unclosed quote left as many items as asked for");
+    Check(consumed == list.size(), "an unclosed quote was reported before the end of the list");
+    if (utf16)
+        return;
+    const std::size_t quote = list.rfind('"');
+    Check(quote != std::string_view::npos, "an unclosed quote was reported in a list without a double quote");
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < quote; ++i) {
+        if (list[i] == '\n' || (list[i] == '\r' && list[i + 1] != '\n'))
+            ++line;
+    }
+    Check(error.Line() == line, "an unclosed quote was reported on the wrong line");
+}
+
 // The flag picture of any name is a file directly in the picture folder, or the name is refused.
 void CheckPicturePath(const vexlore::PictureFiles& pictures, const std::filesystem::path& pictureFolder,
                       const std::string& name)
@@ -294,6 +314,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vexlore::ItemTooLong& error) {
         if (!utf16)
             CheckRefusal(list, buffer.Consumed(), error.ItemNumber(), count);
+        return 0;
+    } catch (const vexlore::UnclosedQuote& error) {
+        CheckUnclosedQuote(list, buffer.Consumed(), error, count, utf16);
+        return 0;
+    } catch (const vexlore::UnreadableEncoding&) {
+        const bool nulFirst = (list.size() >= 1 && list[0] == '\0') || (list.size() >= 2 && list[1] == '\0');
+        const bool utf16Nul = utf16 && list.size() >= 4 && list[2] == '\0' && list[3] == '\0';
+        Check(nulFirst || utf16Nul, "a list was refused for its encoding without a 0 byte at its start");
+        Check(buffer.Consumed() <= 4, "the reader read on after refusing the list's encoding");
         return 0;
     }
     const std::size_t consumed = buffer.Consumed();
