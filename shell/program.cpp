@@ -17,6 +17,7 @@ namespace vexlore {
 
 int RunProgram(int& argc, char* argv[])
 {
+    KeepFromStartingSessionBus();
     QApplication app(argc, argv);
     SetUpApplication();
     // The list and pictures are found only there; a program that cannot tell where it is
