@@ -81,7 +81,7 @@ fi
 joins_bus() {
     local how=$1 address="unix:path=$scratch/run/bus" daemon pid window name owner joined=1
     shift
-    mkdir -p -m 700 "$scratch/run"
+    mkdir -m 700 "$scratch/run"
     dbus-daemon --session --nofork --address="$address" &
     daemon=$!
     for _ in $(seq 50); do
