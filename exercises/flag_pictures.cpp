@@ -203,17 +203,21 @@ QSize ShownSize(const QSize& size, const QSize& place)
     return {std::max(1, fitted.width()), std::max(1, fitted.height())};
 }
 
-// `picture` for the screen at the logical size `shown`, smoothly scaled down where it is larger,
-// with all the pixels its device pixel ratio gives it.
-QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture, const QSize& shown)
+// `picture` at the logical size `shown`, smoothly scaled down where it is larger, with all the
+// pixels its device pixel ratio gives it; a null image when there is no memory to scale it.
+QImage Fitted(const QImage& picture, const QSize& shown)
 {
-    QImage fitted = picture;
-    if (picture.deviceIndependentSize() != QSizeF(shown)) {
-        const qreal ratio = picture.devicePixelRatio();
-        fitted = picture.scaled(QSizeF(shown * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        fitted.setDevicePixelRatio(ratio);
-    }
-    QPixmap pixmap = QPixmap::fromImage(fitted);
+    if (picture.deviceIndependentSize() == QSizeF(shown))
+        return picture;
+    const qreal ratio = picture.devicePixelRatio();
+    QImage fitted = picture.scaled(QSizeF(shown * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
+QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
+{
+    QPixmap pixmap = QPixmap::fromImage(picture);
     if (pixmap.isNull())
         ThrowNoMemory(path);
     return pixmap;
@@ -221,8 +225,8 @@ QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture, const
 
 } // namespace
 
-FlagPictures::FlagPictures(std::filesystem::path appFolder)
-    : m_files(std::move(appFolder))
+FlagPictures::FlagPictures(std::filesystem::path appFolder, NameKey key)
+    : m_files(std::move(appFolder), std::move(key))
 {
 }
 
@@ -240,12 +244,32 @@ void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
         source = picture;
     QPixmap pixmap;
     try {
-        pixmap = ToPixmap(path, source, shown);
+        pixmap = ToPixmap(path, Fitted(source, shown));
     } catch (const std::bad_alloc&) {
         ThrowNoMemory(path);
     }
     image.setPixmap(pixmap);
     image.resize(shown);
+}
+
+QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
+{
+    const std::filesystem::path path = m_files.FlagPicturePath(name);
+    const QImage picture = ReadPicture(m_files, path);
+    const QImage sharp = DoubleSizePicture(m_files, picture, path, ratio);
+    const QImage& source = sharp.isNull() ? picture : sharp;
+    // Never larger than the picture itself, and drawn with the display's own pixels.
+    const QSize size = ShownSize(picture.size(), box);
+    QImage small = source.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
+    return ToPixmap(path, small);
+}
+
+void FlagPictures::ShowSmall(QLabel& image, std::string_view name, QSize box)
+{
+    const QPixmap small = Small(name, box, image.devicePixelRatioF());
+    image.setPixmap(small);
+    image.resize(small.deviceIndependentSize().toSize());
 }
 
 void FlagPictures::Clear(QLabel& image)

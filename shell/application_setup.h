@@ -6,9 +6,6 @@
 
 namespace vexlore {
 
-class FlagPictures;
-class QuizState;
-
 // The application title: the caption of the main window and of every message box.
 inline constexpr char ApplicationTitle[] = "Vexlore";
 
@@ -28,9 +25,5 @@ void SetUpApplication();
 // from the environment as gettext reads it, GettextLanguages; elsewhere QLocale::system()), with Qt's own found
 // as InstallTranslations says, and returns that language. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder);
-
-// Makes the quiz data read the list of `language` where there is one, and the list and the
-// pictures match file names whatever their letter case and Unicode normal form.
-void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language);
 
 } // namespace vexlore
