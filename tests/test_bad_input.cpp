@@ -726,6 +726,17 @@ private slots:
                })
             << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
             << false;
+        // The size is found past stray bytes, as the decoder finds it, and refused before decoding.
+        QTest::newRow("JPEG with stray bytes, claiming 5792 x 5792")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   QByteArray bytes = jpeg(bitmap);
+                   const qsizetype frame = bytes.indexOf("\xFF\xC0");
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 5);
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 7);
+                   return bytes.insert(bytes.indexOf("\xFF\xDB"), QByteArray("\x12\x34", 2));
+               })
+            << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
+            << true;
         // The GIF reader, too, shows a cut file without a word.
         QTest::newRow("cut GIF named .bmp")
             << PictureBytes(QByteArray("GIF89a\x05\0\x03\0\x80\0\0", 13)) << DefaultNames
