@@ -38,12 +38,12 @@ const char* QtFormatName(PictureFormat format)
 
 Failure::Argument Phrase(const char* text)
 {
-    return Failure::Phrase("vexlore::QuizData", text);
+    return Failure::Phrase("vexlore::FlagPictures", text);
 }
 
 [[noreturn]] void ThrowNoMemory(const std::filesystem::path& path)
 {
-    PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Not enough memory to show it")));
+    PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "Not enough memory to show it")));
 }
 
 // A picture file's bytes as a device for Qt's readers, which tells whether a reader asked for
@@ -154,7 +154,7 @@ QImage DecodePicture(const std::filesystem::path& path, const PictureFiles::Pict
     }
     if (cut) {
         PictureFiles::ThrowLoadFailure(
-            path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is truncated (its JPEG data ends before the end of the picture)")));
+            path, Phrase(VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "File is truncated (its JPEG data ends before the end of the picture)")));
     }
     if (picture.isNull())
         PictureFiles::ThrowLoadFailure(path, Failure::Shown(reader.errorString().toStdString()));
