@@ -2,18 +2,27 @@
 
 #include "failure/failure.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <new>
 
 namespace vexlore {
 
 namespace {
 
 constexpr qreal DoubleSize = 2;
+
+// The logging category under which Qt's JPEG reader passes libjpeg's messages on.
+constexpr char JpegReaderCategory[] = "qt.gui.imageio.jpeg";
 
 const char* QtFormatName(PictureFormat format)
 {
@@ -27,37 +36,145 @@ const char* QtFormatName(PictureFormat format)
     }
 }
 
+Failure::Argument Phrase(const char* text)
+{
+    return Failure::Phrase("vexlore::FlagPictures", text);
+}
+
+[[noreturn]] void ThrowNoMemory(const std::filesystem::path& path)
+{
+    PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "Not enough memory to show it")));
+}
+
+// A picture file's bytes as a device for Qt's readers, which tells whether a reader asked for
+// more than the file holds. A JPEG decoder that does so met the end of the file before the end
+// marker: Qt's JPEG reader then makes up an end marker and paints what is missing grey.
+class PictureBytes : public QIODevice {
+public:
+    explicit PictureBytes(const std::string& bytes) : m_bytes(bytes) { open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return static_cast<qint64>(m_bytes.size()); }
+
+    bool ReadPastEnd() const { return m_readPastEnd; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, size() - pos());
+        if (count <= 0) {
+            m_readPastEnd = m_readPastEnd || maxSize > 0;
+            return 0;
+        }
+        std::memcpy(data, m_bytes.data() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const std::string& m_bytes;
+    bool m_readPastEnd = false;
+};
+
+// Listens, while it lives, to what Qt's JPEG reader says on this thread, and learns whether libjpeg
+// met the end of the data before the end of the picture ("Corrupt JPEG data: premature end of
+// data segment"), as it does for a cut file that still ends in an end marker. Its other warnings
+// ("Corrupt JPEG data: 2 extraneous bytes before marker 0xdb") are no fault: libjpeg reads on
+// and the picture is whole. libjpeg reports only the first warning of a picture. The reader's
+// warnings are heard whatever the logging rules say, and every message still reaches the handler
+// installed before. Qt's message handler and category filter are plain functions, hence the
+// statics: the listener of this thread, and what was installed before.
+class JpegReaderWarnings {
+public:
+    JpegReaderWarnings()
+    {
+        t_listener = this;
+        s_previousHandler.store(qInstallMessageHandler(&Listen));
+        s_previousFilter.store(QLoggingCategory::installFilter(&HearWarnings));
+    }
+
+    ~JpegReaderWarnings()
+    {
+        QLoggingCategory::installFilter(s_previousFilter.load());
+        qInstallMessageHandler(s_previousHandler.load());
+        t_listener = nullptr;
+    }
+
+    JpegReaderWarnings(const JpegReaderWarnings&) = delete;
+    JpegReaderWarnings& operator=(const JpegReaderWarnings&) = delete;
+
+    bool PrematureEnd() const { return m_prematureEnd; }
+
+private:
+    static void Listen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (t_listener && context.category && std::strcmp(context.category, JpegReaderCategory) == 0
+            && message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+            t_listener->m_prematureEnd = true;
+        if (const QtMessageHandler previous = s_previousHandler.load())
+            previous(type, context, message);
+    }
+
+    static void HearWarnings(QLoggingCategory* category)
+    {
+        if (const QLoggingCategory::CategoryFilter previous = s_previousFilter.load())
+            previous(category);
+        if (std::strcmp(category->categoryName(), JpegReaderCategory) == 0)
+            category->setEnabled(QtWarningMsg, true);
+    }
+
+    static thread_local JpegReaderWarnings* t_listener;
+    static std::atomic<QtMessageHandler> s_previousHandler;
+    static std::atomic<QLoggingCategory::CategoryFilter> s_previousFilter;
+
+    bool m_prematureEnd = false;
+};
+
+thread_local JpegReaderWarnings* JpegReaderWarnings::t_listener = nullptr;
+std::atomic<QtMessageHandler> JpegReaderWarnings::s_previousHandler{nullptr};
+std::atomic<QLoggingCategory::CategoryFilter> JpegReaderWarnings::s_previousFilter{nullptr};
+
+// Decodes a checked picture file, turned as its EXIF orientation says (a phone's photo is stored
+// as the camera was held). A JPEG is shown only whole: its decoder, not a walk through its data,
+// tells whether the file ended before the picture did.
 QImage DecodePicture(const std::filesystem::path& path, const PictureFiles::Picture& file)
 {
-    QBuffer buffer;
-    buffer.setData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    buffer.open(QIODevice::ReadOnly);
+    PictureBytes bytes(file.bytes);
     // The format the checks found, never one Qt would guess from the content.
-    QImageReader reader(&buffer, QtFormatName(file.format));
+    QImageReader reader(&bytes, QtFormatName(file.format));
     reader.setDecideFormatFromContent(false);
-    const QImage picture = reader.read();
+    reader.setAutoTransform(true);
+    QImage picture;
+    bool cut = false;
+    {
+        const JpegReaderWarnings warnings;
+        picture = reader.read();
+        cut = file.format == PictureFormat::Jpeg && (bytes.ReadPastEnd() || warnings.PrematureEnd());
+    }
+    if (cut) {
+        PictureFiles::ThrowLoadFailure(
+            path, Phrase(VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "File is truncated (its JPEG data ends before the end of the picture)")));
+    }
     if (picture.isNull())
         PictureFiles::ThrowLoadFailure(path, Failure::Shown(reader.errorString().toStdString()));
     return picture;
 }
 
-QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
-{
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (pixmap.isNull())
-        PictureFiles::ThrowLoadFailure(
-            path, Failure::Phrase("vexlore::FlagPictures", VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "Not enough memory to show it")));
-    return pixmap;
-}
-
+// The picture at `path`, read, checked and decoded; a want of memory on the way is a failure
+// that names the file.
 QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
 {
-    return DecodePicture(path, files.Read(path));
+    try {
+        return DecodePicture(path, files.Read(path));
+    } catch (const std::bad_alloc&) {
+        ThrowNoMemory(path);
+    }
 }
 
 // The double-size version of `picture`, read from `path`, for a display of `ratio` device pixels
-// per logical pixel; a null image when the picture itself is to be shown. A broken version is no
-// reason to stop: the picture itself is sound.
+// per logical pixel, with a device pixel ratio of 2; a null image when the picture itself is to
+// be shown. A broken version is no reason to stop: the picture itself is sound.
 QImage DoubleSizePicture(PictureFiles& files, const QImage& picture, const std::filesystem::path& path, qreal ratio)
 {
     if (ratio <= 1)
@@ -76,6 +193,36 @@ QImage DoubleSizePicture(PictureFiles& files, const QImage& picture, const std::
     }
 }
 
+// The logical size a picture of `size` is shown at in an image control of at most `place`: its
+// own, or, when it is larger, the largest of its proportions that fits.
+QSize ShownSize(const QSize& size, const QSize& place)
+{
+    if (size.width() <= place.width() && size.height() <= place.height())
+        return size;
+    const QSize fitted = size.scaled(place, Qt::KeepAspectRatio);
+    return {std::max(1, fitted.width()), std::max(1, fitted.height())};
+}
+
+// `picture` at the logical size `shown`, smoothly scaled down where it is larger, with all the
+// pixels its device pixel ratio gives it; a null image when there is no memory to scale it.
+QImage Fitted(const QImage& picture, const QSize& shown)
+{
+    if (picture.deviceIndependentSize() == QSizeF(shown))
+        return picture;
+    const qreal ratio = picture.devicePixelRatio();
+    QImage fitted = picture.scaled(QSizeF(shown * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
+QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
+{
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    if (pixmap.isNull())
+        ThrowNoMemory(path);
+    return pixmap;
+}
+
 } // namespace
 
 FlagPictures::FlagPictures(std::filesystem::path appFolder, NameKey key)
@@ -91,11 +238,18 @@ void FlagPictures::Show(QLabel& image, std::string_view name)
 void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
 {
     const QImage picture = ReadPicture(m_files, path);
-    QPixmap pixmap = QPixmap::fromImage(DoubleSizePicture(m_files, picture, path, image.devicePixelRatioF()));
-    if (pixmap.isNull())
-        pixmap = ToPixmap(path, picture);
+    const QSize shown = ShownSize(picture.size(), image.maximumSize());
+    QImage source = DoubleSizePicture(m_files, picture, path, image.devicePixelRatioF());
+    if (source.isNull())
+        source = picture;
+    QPixmap pixmap;
+    try {
+        pixmap = ToPixmap(path, Fitted(source, shown));
+    } catch (const std::bad_alloc&) {
+        ThrowNoMemory(path);
+    }
     image.setPixmap(pixmap);
-    image.resize(picture.size());
+    image.resize(shown);
 }
 
 QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
@@ -105,7 +259,7 @@ QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
     const QImage sharp = DoubleSizePicture(m_files, picture, path, ratio);
     const QImage& source = sharp.isNull() ? picture : sharp;
     // Never larger than the picture itself, and drawn with the display's own pixels.
-    const QSize size = picture.size().boundedTo(picture.size().scaled(box, Qt::KeepAspectRatio));
+    const QSize size = ShownSize(picture.size(), box);
     QImage small = source.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     small.setDevicePixelRatio(ratio);
     return ToPixmap(path, small);

@@ -14,8 +14,9 @@ class QLabel;
 namespace vexlore {
 
 // Shows the flag pictures in the exercise windows: the one way a picture goes from its name to
-// the screen. PictureFiles finds, reads and checks the file; this decodes it and chooses the
-// double-size version by the display's device pixel ratio.
+// the screen. PictureFiles finds, reads and checks the file; this decodes it, learns from the
+// decoder whether a JPEG is whole, chooses the double-size version by the display's device pixel
+// ratio, and fits the picture into its place.
 class FlagPictures {
 public:
     // `key` is how picture files are matched when no file has the exact name (PictureFiles).
@@ -25,12 +26,15 @@ public:
     // ShowFile does.
     void Show(QLabel& image, std::string_view name);
 
-    // Shows the picture at `path` in `image` at its own size from the control's top-left corner:
-    // the control takes the picture's size. Throws Failure, naming the file and the fault, when
-    // PictureFiles::Read refuses it, Qt cannot decode it, or there is no memory to show it. On a
-    // display of more than one device pixel per logical pixel, the picture's double-size version,
-    // read and checked the same way, is shown in its place at the same logical size when it is
-    // sound and exactly twice the width and height; otherwise the picture itself.
+    // Shows the picture at `path` in `image` from the control's top-left corner, at its own size
+    // or, when it is larger than the control's maximum size (the flag's place in its window),
+    // smoothly scaled down to the largest size of its proportions that fits there; the control
+    // takes that size. A JPEG is turned as its EXIF orientation says. Throws Failure, naming the
+    // file and the fault, when PictureFiles::Read refuses it, Qt cannot decode it, its JPEG data
+    // ends before the picture does, or there is no memory to read or show it. On a display of
+    // more than one device pixel per logical pixel, the picture's double-size version, read and
+    // checked the same way, is shown in its place at the same logical size when it is sound and
+    // exactly twice the width and height; otherwise the picture itself.
     void ShowFile(QLabel& image, const std::filesystem::path& path);
 
     // The flag of `name` made small, for a list of flags: scaled down, in proportion, to fit in

@@ -34,42 +34,62 @@ public:
 
     int Take()
     {
-        if (m_pendingIndex == m_pending.size()) {
-            if (m_encoding == Encoding::Bytes)
-                return RawTake();
-            if (!Refill())
-                return EndOfStream;
-        }
-        return static_cast<unsigned char>(m_pending[m_pendingIndex++]);
+        int c = EndOfStream;
+        if (m_pendingIndex < m_pending.size())
+            c = static_cast<unsigned char>(m_pending[m_pendingIndex++]);
+        else if (m_encoding == Encoding::Bytes)
+            c = RawTake();
+        else if (Refill())
+            c = static_cast<unsigned char>(m_pending[m_pendingIndex++]);
+        // CR LF ends one line, at its LF.
+        if (c == '\n' || (c == '\r' && Peek() != '\n'))
+            ++m_line;
+        return c;
     }
 
-    // Consumes a byte order mark at the current position: UTF-8, or UTF-16 in either byte order,
-    // which then decides how the rest is read. Bytes that start like one but are not one stay
-    // readable.
-    void SkipByteOrderMark()
+    // Reads what the start of the stream says of its encoding. Consumes a byte order mark: UTF-8,
+    // or UTF-16 in either byte order, which then decides how the rest is read; bytes that start
+    // like one but are not one stay readable. Throws UnreadableEncoding for a stream that is
+    // UTF-16 without its mark or UTF-32: a 0 byte first or second, or a first character U+0000.
+    void ReadEncoding()
     {
         static constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
         const int first = RawPeek();
+        if (first == EndOfStream)
+            return;
+        if (first == 0)
+            throw UnreadableEncoding();
+        std::string taken;
         if (first == 0xFF || first == 0xFE) {
-            RawTake();
-            const int second = RawPeek();
-            if (second == (first == 0xFF ? 0xFE : 0xFF)) {
+            taken += static_cast<char>(RawTake());
+            if (RawPeek() == (first == 0xFF ? 0xFE : 0xFF)) {
                 RawTake();
                 m_encoding = first == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+                // UTF-32's little-endian mark is UTF-16's followed by a 0 character.
+                m_heldUnit = TakeUnit();
+                if (m_heldUnit == 0)
+                    throw UnreadableEncoding();
                 return;
             }
-            m_pending.assign(1, static_cast<char>(first));
-            return;
+        } else {
+            for (const char markByte : Utf8Mark) {
+                if (RawPeek() != static_cast<unsigned char>(markByte))
+                    break;
+                taken += static_cast<char>(RawTake());
+            }
+            if (taken.size() == Utf8Mark.size())
+                return;
+            if (taken.empty())
+                taken += static_cast<char>(RawTake());
         }
-        std::string taken;
-        for (const char markByte : Utf8Mark) {
-            if (RawPeek() != static_cast<unsigned char>(markByte))
-                break;
-            taken += static_cast<char>(RawTake());
-        }
-        if (taken.size() != Utf8Mark.size())
-            m_pending = std::move(taken);
+        const int second = taken.size() > 1 ? static_cast<unsigned char>(taken[1]) : RawPeek();
+        if (second == 0)
+            throw UnreadableEncoding();
+        m_pending = std::move(taken);
     }
+
+    // The line being read, counting from 1.
+    std::size_t Line() const { return m_line; }
 
     bool ReachedEnd() const { return m_reachedEnd; }
     bool IsUtf16() const { return m_encoding != Encoding::Bytes; }
@@ -135,6 +155,7 @@ private:
     std::size_t m_pendingIndex = 0;
     long m_heldUnit = -1;
     bool m_reachedEnd = false;
+    std::size_t m_line = 1;
 };
 
 bool IsLineEnd(int c)
@@ -193,7 +214,7 @@ std::vector<std::string> ReadItems(std::istream& in, std::size_t count)
         return items;
 
     ByteReader reader(*in.rdbuf());
-    reader.SkipByteOrderMark();
+    reader.ReadEncoding();
 
     while (items.size() < count) {
         while (reader.Peek() == ' ')
@@ -203,18 +224,23 @@ std::vector<std::string> ReadItems(std::istream& in, std::size_t count)
             break;
 
         std::string item;
-        const auto append = [&item, number = items.size() + 1](int c) {
+        const std::size_t number = items.size() + 1;
+        std::size_t quoteLine = 0;
+        const auto append = [&item, &quoteLine, number](int c) {
             if (item.size() == MaxItemLength)
-                throw ItemTooLong(number);
+                throw ItemTooLong(number, quoteLine);
             item += static_cast<char>(c);
         };
         if (reader.Peek() == '"') {
+            quoteLine = reader.Line();
             reader.Take();
             int c = reader.Take();
             for (; c != EndOfStream && c != '"'; c = reader.Take())
                 append(c);
             if (c == '"')
                 FinishItem(reader);
+            else if (number < count)
+                throw UnclosedQuote(number, quoteLine);
         } else {
             for (int c = reader.Peek(); c != EndOfStream && c != ',' && !IsLineEnd(c); c = reader.Peek())
                 append(reader.Take());

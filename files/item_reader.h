@@ -15,17 +15,49 @@ inline constexpr std::size_t MaxItemLength = 255;
 // Thrown by ReadItems for an item longer than MaxItemLength bytes.
 class ItemTooLong : public std::length_error {
 public:
-    explicit ItemTooLong(std::size_t itemNumber)
+    explicit ItemTooLong(std::size_t itemNumber, std::size_t quoteLine = 0)
         : std::length_error("item " + std::to_string(itemNumber) + " is too long")
         , m_itemNumber(itemNumber)
+        , m_quoteLine(quoteLine)
     {
     }
 
     // The item's number, counting from 1.
     std::size_t ItemNumber() const { return m_itemNumber; }
+    // The line, counting from 1, of the double quote that opens the item; 0 when it has none.
+    std::size_t QuoteLine() const { return m_quoteLine; }
 
 private:
     std::size_t m_itemNumber;
+    std::size_t m_quoteLine;
+};
+
+// Thrown by ReadItems when a double quote that opens an item is never closed, and so leaves
+// fewer items than were asked for.
+class UnclosedQuote : public std::runtime_error {
+public:
+    UnclosedQuote(std::size_t itemNumber, std::size_t line)
+        : std::runtime_error("the double quote of item " + std::to_string(itemNumber) + " is never closed")
+        , m_itemNumber(itemNumber)
+        , m_line(line)
+    {
+    }
+
+    // The item the quote opens, counting from 1: the list holds that many items.
+    std::size_t ItemNumber() const { return m_itemNumber; }
+    // The line the quote stands on, counting from 1.
+    std::size_t Line() const { return m_line; }
+
+private:
+    std::size_t m_itemNumber;
+    std::size_t m_line;
+};
+
+// Thrown by ReadItems for a list in a text encoding it does not read: UTF-16 without its byte
+// order mark, or UTF-32.
+class UnreadableEncoding : public std::runtime_error {
+public:
+    UnreadableEncoding() : std::runtime_error("the list is in an encoding that is not read") {}
 };
 
 // Reads comma- and line-separated items from a text stream, the way the province list is written.
@@ -35,18 +67,26 @@ private:
 // - Spaces before an item are skipped; an unquoted item loses its trailing spaces.
 // - An item that begins with a double quote runs to the next double quote (line ends and
 //   commas included); the quotes are not part of it, and anything after the closing quote up
-//   to the item's end is ignored. An unclosed quote runs to the end of the stream.
+//   to the item's end is ignored. An unclosed quote runs to the end of the stream; when that
+//   leaves fewer than `count` items, UnclosedQuote is thrown, naming the quote's item and line.
+// - Lines are counted at LF, CR LF and a lone CR alike.
 // - An empty field (an empty line, nothing between two commas) is the empty string.
 // - A UTF-8 byte order mark at the start is skipped. A UTF-16 byte order mark (FF FE or FE FF)
 //   makes the rest of the stream UTF-16 of that byte order, decoded as it is read; a surrogate
 //   without its pair, or a lone last byte, becomes U+FFFD.
+// - A stream that is text in no encoding read here throws UnreadableEncoding before any item is
+//   read: one whose first or second byte is 0 (UTF-16 without a byte order mark, whose first
+//   character is below U+0100, or UTF-32 in either byte order, with or without its mark), or
+//   whose first UTF-16 character is U+0000 (UTF-32's little-endian mark, FF FE 00 00). A 0
+//   byte later on is part of an item.
 // - At most `count` items are read and nothing after the last of them is consumed (in a UTF-16
 //   list, at most the one character after it), so a huge file or a binary tail after them costs
 //   nothing. Fewer items are returned when the stream ends first; the end of the stream is never
 //   an item of its own.
 // - An item longer than MaxItemLength bytes as it stands in the stream (in UTF-8, for a UTF-16
 //   list; its quotes and the spaces before it not counted, trailing spaces counted) throws
-//   ItemTooLong as soon as the byte past the limit is seen, so no huge item is ever held.
+//   ItemTooLong, with the line of its opening quote if it has one, as soon as the byte past the
+//   limit is seen, so no huge item is ever held.
 // - The result is UTF-8. Each item is decided on its own: its bytes are kept when they are valid
 //   UTF-8, otherwise the item is decoded as Windows-1252.
 std::vector<std::string> ReadItems(std::istream& in, std::size_t count);

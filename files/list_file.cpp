@@ -42,11 +42,32 @@ std::vector<std::string> ReadList(const std::filesystem::path& path, OpenedFile&
     try {
         names = ReadItems(in, count);
     } catch (const ItemTooLong& error) {
+        const char* format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
+                                                  "Item %1 of the province list \"%2\" is longer than %3 bytes, "
+                                                  "too long to name a flag picture.");
+        if (error.QuoteLine() != 0) {
+            format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
+                                          "Item %1 of the province list \"%2\" runs on from the double quote on "
+                                          "line %4 for more than %3 bytes, too long to name a flag picture: that "
+                                          "quote may never be closed.");
+        }
+        throw Failure(Context, format,
+                      {Shown(std::to_string(error.ItemNumber())), Shown(VisiblePath(path)),
+                       Shown(std::to_string(MaxItemLength)), Shown(std::to_string(error.QuoteLine()))});
+    } catch (const UnclosedQuote& error) {
         throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
-                                                 "Item %1 of the province list \"%2\" is longer than %3 bytes, "
-                                                 "too long to name a flag picture."),
-                            {Shown(std::to_string(error.ItemNumber())), Shown(VisiblePath(path)),
-                             Shown(std::to_string(MaxItemLength))});
+                                                 "The province list \"%1\" holds only %2 of the %3 names it needs: "
+                                                 "the double quote on line %4 is never closed, so everything after "
+                                                 "it is read as one name."),
+                      {Shown(VisiblePath(path)), Shown(std::to_string(error.ItemNumber())),
+                       Shown(std::to_string(count)), Shown(std::to_string(error.Line()))});
+    } catch (const UnreadableEncoding&) {
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
+                                                 "The province list \"%1\" is in a text encoding that Vexlore "
+                                                 "does not read, such as UTF-16 without a byte order mark or UTF-32. "
+                                                 "Save it as UTF-8, Windows-1252 or UTF-16 with a byte order mark "
+                                                 "(Notepad's \"Unicode\")."),
+                      {Shown(VisiblePath(path))});
     }
     if (buffer.Error()) {
         throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile", "The province list \"%1\" could not be read: %2."),

@@ -19,9 +19,11 @@ namespace vexlore {
 // links, a folder...) is reported. The file is opened without waiting (OpenedFile) and what
 // stands there is found on the opened file, so nothing put in its place can block the program.
 // Throws Failure naming the path when nothing but a regular file stands there, when it cannot
-// be opened or read, when it holds fewer than `count` items (saying how many it found) or an item
-// longer than MaxItemLength bytes (saying which); when neither list stands there, the failure
-// names both. Paths in messages go through VisiblePath.
+// be opened or read, when it is in a text encoding ReadItems does not read (naming those it
+// reads), when it holds fewer than `count` items (saying how many it found, and naming the line
+// of a double quote never closed that took the rest of the list) or an item longer than
+// MaxItemLength bytes (saying which, and the line of its opening quote); when neither list
+// stands there, the failure names both. Paths in messages go through VisiblePath.
 std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::string_view fileName,
                                       std::string_view preferredFileName, const NameKey& key, std::size_t count);
 

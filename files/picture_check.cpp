@@ -232,10 +232,10 @@ std::uint16_t Big16(Bytes file, std::size_t at)
     return static_cast<std::uint16_t>(file[at] << 8 | file[at + 1]);
 }
 
-// Walks a JPEG's segments from its start marker to its end marker, and its scans' coded data,
-// setting the size its frame header gives. A file that ends before the end marker that follows
-// its last scan is cut: Qt's reader would show the rest grey. Whatever follows the end marker
-// (padding some tools add) is no part of the picture.
+// Reads a JPEG's size from its frame header, reaching it as the decoder does: from the start
+// marker, segment by segment, skipping whatever lies between two segments up to the next 0xFF
+// (the decoder warns of such bytes and reads on). A file that ends, or reaches its scans, before
+// any frame header is left to the decoder, which refuses it.
 void CheckJpeg(PictureCheck& check, Bytes file)
 {
     constexpr unsigned char Marker = 0xFF;
@@ -246,50 +246,33 @@ void CheckJpeg(PictureCheck& check, Bytes file)
         return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
     };
     const auto standsAlone = [](unsigned code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD7); };
-    bool sizeSeen = false;
-    bool scanSeen = false;
     std::size_t at = 2; // past the start of image
     for (;;) {
-        // A marker: 0xFF, any number of 0xFF fill bytes, then its code.
-        if (at >= file.size() || file[at] != Marker)
-            break;
+        // A marker: 0xFF, any number of 0xFF fill bytes, then its code; 0xFF 0x00 is no marker.
+        while (at < file.size() && file[at] != Marker)
+            ++at;
         while (at < file.size() && file[at] == Marker)
             ++at;
         if (at >= file.size())
-            break;
+            return;
         const unsigned code = file[at++];
-        if (code == EndOfImage) {
-            if (!sizeSeen || !scanSeen)
-                break;
+        if (code == 0 || standsAlone(code))
+            continue;
+        if (code == StartOfScan || code == EndOfImage)
+            return;
+        if (file.size() - at < 2)
+            return;
+        const std::size_t length = Big16(file, at);
+        if (isStartOfFrame(code)) {
+            // Length, precision, then the height and the width.
+            if (length >= 7 && file.size() - at >= 7)
+                CheckSize(check, Big16(file, at + 5), Big16(file, at + 3));
             return;
         }
-        if (standsAlone(code))
-            continue;
-        if (file.size() - at < 2)
-            break;
-        const std::size_t length = Big16(file, at);
-        if (length < 2 || file.size() - at < length)
-            break;
-        if (isStartOfFrame(code) && length >= 7) {
-            CheckSize(check, Big16(file, at + 5), Big16(file, at + 3));
-            if (check.fault != PictureFault::None)
-                return;
-            sizeSeen = true;
-        }
+        if (length < 2)
+            return;
         at += length;
-        if (code == StartOfScan) {
-            scanSeen = true;
-            // Coded data: 0xFF is followed by a 0 (a stuffed byte) or a restart marker inside it.
-            while (at + 1 < file.size()
-                   && !(file[at] == Marker && file[at + 1] != 0 && !(file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7)
-                        && file[at + 1] != Marker))
-                ++at;
-            if (at + 1 >= file.size())
-                break;
-        }
     }
-    if (check.fault == PictureFault::None)
-        check.fault = PictureFault::JpegTruncated;
 }
 
 } // namespace

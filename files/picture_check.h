@@ -24,7 +24,6 @@ enum class PictureFault {
     CompressedTruncated,// run-length pixels that end before every pixel is set
     CompressedGap,      // run-length pixels that skip pixels (delta, early end of line or bitmap)
     CompressedOverrun,  // a run that goes past the end of its row
-    JpegTruncated,      // a JPEG without its end marker after its frame header and scans
 };
 
 // The result of CheckPicture, with the figures its fault is about.
@@ -47,9 +46,10 @@ struct PictureCheck {
 //
 // Contract:
 // - The format comes from the file's first bytes, never from its name.
-// - Only BMP, PNG and JPEG pass. A JPEG passes only whole: its segments, from the start marker,
-//   lead through a frame header and at least one scan to an end marker after the last scan's
-//   coded data (bytes after that end marker are padding and ignored). A BMP passes only with a layout whose every pixel comes from the file:
+// - Only BMP, PNG and JPEG pass. Of a JPEG only the size in its frame header is checked, found
+//   as the decoder finds it: segment by segment from the start marker, skipping any bytes between
+//   segments that are no marker. Whether a JPEG is whole, only its decoder can tell
+//   (FlagPictures). A BMP passes only with a layout whose every pixel comes from the file:
 //   1, 4, 8, 16, 24 or 32 bits uncompressed, 16 or 32 bits with bit fields, 4-bit RLE4 or 8-bit
 //   RLE8; info headers of 12, 40, 64, 108 or 124 bytes; at most 256 palette entries; pixel data
 //   starting no earlier than the end of the headers, bit masks and palette; every row present

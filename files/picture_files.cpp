@@ -99,15 +99,12 @@ std::optional<Argument> PictureFaultText(const PictureCheck& check)
         return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Its compressed pixels leave pixels of row %1 of %2 unset"), {row, height});
     case PictureFault::CompressedOverrun:
         return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Its compressed pixels run past the end of row %1 of %2"), {row, height});
-    case PictureFault::JpegTruncated:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "File is truncated (its JPEG data ends before the end of the picture)"));
     }
     return std::nullopt;
 }
 
 // Refuses a file that is no picture the program reads, is too large, or would be decoded with
-// pixels the file does not define (Qt's BMP reader leaves them as the memory held them, its JPEG
-// reader paints a cut file's rest grey).
+// pixels the file does not define (Qt's BMP reader leaves them as the memory held them).
 PictureFormat CheckPictureBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     const PictureCheck check =

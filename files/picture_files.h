@@ -35,8 +35,8 @@ public:
     // The picture file at `path`, read once and checked with CheckPicture. Throws Failure naming
     // the file and the fault when nothing but a regular file stands there (found on the opened
     // file, so nothing can block the program), when it cannot be read or is longer than a flag
-    // picture can be, or when CheckPicture refuses it (not BMP, PNG or JPEG, too large, cut
-    // short, pixels the file leaves unset).
+    // picture can be, or when CheckPicture refuses it (not BMP, PNG or JPEG, too large, a BMP cut
+    // short or with pixels the file leaves unset).
     Picture Read(const std::filesystem::path& path) const;
 
     // The double-size version of the picture at `path` (DoubleSizeLookup); empty when none.

@@ -5,16 +5,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -34,6 +39,40 @@ int CaptionWidth(const QMessageBox& box)
     return QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 5 * buttonWidth;
 }
 
+// `text` with a break point (a zero-width space) between every two characters of each word wider
+// than `width` in `metrics`, so that word wrap can break such a word where it must: a path
+// without spaces is often wider than a screen.
+QString WithBreakPoints(const QString& text, const QFontMetrics& metrics, int width)
+{
+    constexpr QChar BreakPoint(0x200B);
+    QString result;
+    qsizetype wordStart = 0;
+    const auto endWord = [&](qsizetype end) {
+        const QString word = text.mid(wordStart, end - wordStart);
+        if (metrics.horizontalAdvance(word) <= width) {
+            result += word;
+            return;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+        qsizetype from = 0;
+        for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+            if (from > 0)
+                result += BreakPoint;
+            result += word.mid(from, to - from);
+            from = to;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) {
+            endWord(i);
+            result += text[i];
+            wordStart = i + 1;
+        }
+    }
+    endWord(text.size());
+    return result;
+}
+
 // A message box that never grows past its screen's available width, frame included.
 class ScreenWideMessageBox : public QMessageBox {
 public:
@@ -41,20 +80,56 @@ public:
 
 protected:
     // QMessageBox sizes itself here, up to the whole width of a small screen without its frame,
-    // and then wraps a word too long for that anywhere.
+    // and wraps its text at spaces. A word still too long for a line of the text is given break
+    // points and the box sized again; it is kept to the screen, frame included, and where it was
+    // centred.
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        layout()->activate();
+        const QPoint centre = geometry().center();
         const int frame = frameGeometry().width() - width();
         const int room = screen()->availableGeometry().width() - frame;
-        if (width() <= room)
-            return;
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            label->setWordWrap(true);
-        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(room)
-                                                         : layout()->totalMinimumSize().height();
-        setFixedSize(room, height);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            const int lineWidth = label->contentsRect().width() - std::max(0, width() - room);
+            const QString text = label->text();
+            const QString breakable = WithBreakPoints(text, label->fontMetrics(), lineWidth);
+            if (breakable != text) {
+                m_text = text;
+                label->setText(breakable);
+                // QMessageBox sizes itself for its new text at once, rather than after it is shown.
+                QEvent relayout(QEvent::LayoutRequest);
+                QMessageBox::event(&relayout);
+            }
+        }
+        if (width() > room) {
+            if (label)
+                label->setWordWrap(true);
+            const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(room)
+                                                             : layout()->totalMinimumSize().height();
+            setFixedSize(room, height);
+        }
+        move(centre - QPoint(width() / 2, height() / 2));
     }
+
+    // What Ctrl+C copies (on the systems where a box copies its text) is the text as given,
+    // without the break points.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || m_text.isNull() || !event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString shown = label->text();
+        label->setText(m_text);
+        QMessageBox::keyPressEvent(event);
+        label->setText(shown);
+    }
+
+private:
+    QString m_text; // the label's text before break points were added; null when none were
 };
 
 void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> closed)

@@ -15,7 +15,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation2
           fonts-dejavu-core)
 case "${1:-}" in
-    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib
+    --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib dbus-daemon dbus-bin
                        appstream desktop-file-utils man-db file) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;

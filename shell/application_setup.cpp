@@ -7,8 +7,30 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QtGlobal>
+
+#if QT_CONFIG(dbus) && defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vexlore {
+
+void KeepFromStartingSessionBus()
+{
+#if QT_CONFIG(dbus) && defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // The user's bus, found as the D-Bus library finds it: a socket of this user's.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (!runtime.isEmpty() && lstat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+        && bus.st_uid == getuid())
+        return;
+    // The address that says there is no bus: connecting fails at once, and nothing is started.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
 
 void SetUpApplication()
 {

@@ -10,6 +10,14 @@ namespace vexlore {
 // The application title: the caption of the main window and of every message box.
 inline constexpr char ApplicationTitle[] = "Vexlore";
 
+// Where no session bus runs, keeps the desktop libraries from starting one. With no bus address
+// at all, the D-Bus library starts dbus-launch when Qt asks for the session bus (for a global
+// menu bar, for the screen reader's bridge), which writes ~/.dbus and leaves a dbus-daemon
+// running after the program ends. A session bus named in DBUS_SESSION_BUS_ADDRESS, or the
+// user's bus at $XDG_RUNTIME_DIR/bus, is left to be used. On systems where Qt uses no session
+// bus it does nothing. Call before the QApplication is made.
+void KeepFromStartingSessionBus();
+
 // Gives the running application the title, the program's icon, its desktop entry's name, the font
 // substitutes and the style that keeps it usable by keyboard. Needs a QApplication.
 void SetUpApplication();

@@ -21,6 +21,7 @@ namespace vexlore {
 
 int RunProgram(int& argc, char* argv[])
 {
+    KeepFromStartingSessionBus();
     QApplication app(argc, argv);
     SetUpApplication();
     // Read once the application has taken out Qt's own options.

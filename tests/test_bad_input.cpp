@@ -19,10 +19,12 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTransform>
 #include <QtEndian>
 
 #include <functional>
@@ -126,6 +128,16 @@ QByteArray ClaimingSize(QByteArray bitmap, qint32 width, qint32 height)
     qToLittleEndian(width, bitmap.data() + 18);
     qToLittleEndian(height, bitmap.data() + 22);
     return bitmap;
+}
+
+// The bitmap's picture stretched to width x height pixels, as a BMP file.
+QByteArray Resized(const QByteArray& bitmap, int width, int height)
+{
+    QByteArray resized;
+    QBuffer buffer(&resized);
+    buffer.open(QIODevice::WriteOnly);
+    QImage::fromData(bitmap, "BMP").scaled(width, height).save(&buffer, "BMP");
+    return resized;
 }
 
 QByteArray AsPng(const QByteArray& bitmap)
@@ -353,6 +365,11 @@ class TestBadInput : public QObject {
 private slots:
     void initTestCase()
     {
+#ifdef __GLIBC__
+        // Large blocks go back to the system as soon as they are freed, so that what one test
+        // frees does not ease the memory figures or the address-space limit of the next.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
         // Fonts, styles and image readers cost memory on first use; paying that here keeps it
         // out of the memory figure of whichever row comes first.
         Learn1 learn1;
@@ -474,6 +491,10 @@ private slots:
             << true;
         QTest::newRow("PNG named .bmp")
             << ChangedPicture(AsPng) << DefaultNames << QString() << false;
+        // Inside the limit, and larger than the flag's place: shown there, scaled down.
+        QTest::newRow("whole 640 x 560 picture")
+            << ChangedPicture([](const QByteArray& bitmap) { return Resized(bitmap, 640, 560); }) << DefaultNames
+            << QString() << false;
 
         // What is there is not a file
         QTest::newRow("list is a folder")
@@ -515,6 +536,25 @@ private slots:
                    quebecPicture(app);
                })
             << quebec << QString() << false;
+        // Saved by editors that offer UTF-16 without a mark, or UTF-32: read as bytes, every name
+        // would hold 0 bytes.
+        const QString encoding = list + QStringLiteral(" is in a text encoding that Vexlore does not read, such as UTF-16 "
+                                                       "without a byte order mark or UTF-32. Save it as UTF-8, "
+                                                       "Windows-1252 or UTF-16 with a byte order mark (Notepad's \"Unicode\").");
+        QTest::newRow("UTF-16 LE list without a byte order mark")
+            << List(Utf16Lines(DefaultNames, QSysInfo::LittleEndian).mid(2)) << QStringList() << encoding << false;
+        QTest::newRow("UTF-16 BE list without a byte order mark")
+            << List(Utf16Lines(DefaultNames, QSysInfo::BigEndian).mid(2)) << QStringList() << encoding << false;
+        QTest::newRow("UTF-32 LE list with its byte order mark")
+            << List([] {
+                   QByteArray bytes;
+                   for (const char32_t c : (QChar(0xFEFF) + QString::fromUtf8(Lines(DefaultNames, "\r\n"))).toUcs4()) {
+                       for (int k = 0; k < 4; ++k)
+                           bytes += static_cast<char>(c >> (8 * k) & 0xFF);
+                   }
+                   return bytes;
+               }())
+            << QStringList() << encoding << false;
         QTest::newRow("one Windows-1252 name among UTF-8 names")
             << Setup([quebecPicture](AppFixture& app) {
                    QStringList names = DefaultNames;
@@ -550,6 +590,18 @@ private slots:
         QTest::newRow("name with a zero-width space")
             << List(Lines(Replaced(2, QStringLiteral("Mani\u200Btoba")))) << Replaced(2, QStringLiteral("Mani\u200Btoba"))
             << picture.arg("Mani\\u200Btoba", "File not found") << false;
+        // A quote never closed takes every name after it as one.
+        QTest::newRow("unclosed quote on line 1")
+            << List("\"" + Lines(DefaultNames)) << QStringList()
+            << list + " holds only 1 of the 13 names it needs: the double quote on line 1 is never closed, so "
+                      "everything after it is read as one name."
+            << false;
+        QTest::newRow("unclosed quote on line 2 of a long list")
+            << List(Lines(DefaultNames.first(1)) + "\"" + Lines(DefaultNames.mid(1)).repeated(3)) << QStringList()
+            << QStringLiteral("Item 2 of the province list \"%1\" runs on from the double quote on line 2 for more "
+                              "than 255 bytes, too long to name a flag picture: that quote may never be closed.")
+                   .arg(Shown(QStringLiteral("Provinces.txt")))
+            << false;
         QTest::newRow("unclosed quote on the last name")
             << List(Lines(DefaultNames.first(12)) + "\"Yukon\n") << DefaultNames.first(12) + QStringList{"Yukon\n"}
             << picture.arg("Yukon\\n", "File not found") << false;
@@ -630,6 +682,40 @@ private slots:
                    return whole.first(whole.indexOf("\xFF\xDA"));
                })
             << DefaultNames << cutJpeg << false;
+        // A file cut short and given an end marker again: only the decoder sees that data are missing.
+        QTest::newRow("cut JPEG ending in an end marker")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   const QByteArray whole = jpeg(bitmap);
+                   return whole.first(whole.size() / 2) + "\xFF\xD9";
+               })
+            << DefaultNames << cutJpeg << false;
+        QTest::newRow("JPEG claiming 2048 x 2048 over its 177 x 90 pixels")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   QByteArray bytes = jpeg(bitmap);
+                   const qsizetype frame = bytes.indexOf("\xFF\xC0");
+                   qToBigEndian(quint16(2048), bytes.data() + frame + 5);
+                   qToBigEndian(quint16(2048), bytes.data() + frame + 7);
+                   return bytes;
+               })
+            << DefaultNames << cutJpeg << false;
+        QTest::newRow("progressive JPEG cut between its scans")
+            << ChangedPicture([](const QByteArray& bitmap) {
+                   QByteArray bytes;
+                   QBuffer buffer(&bytes);
+                   buffer.open(QIODevice::WriteOnly);
+                   QImageWriter writer(&buffer, "jpeg");
+                   writer.setProgressiveScanWrite(true);
+                   writer.write(QImage::fromData(bitmap, "BMP"));
+                   return bytes.first(bytes.lastIndexOf("\xFF\xDA"));
+               })
+            << DefaultNames << cutJpeg << false;
+        // libjpeg and Qt skip the two bytes, with a warning, and show the whole picture.
+        QTest::newRow("JPEG with two stray bytes between segments")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   QByteArray bytes = jpeg(bitmap);
+                   return bytes.insert(bytes.indexOf("\xFF\xDB"), QByteArray("\x12\x34", 2));
+               })
+            << DefaultNames << QString() << false;
         QTest::newRow("JPEG claiming 5792 x 5792")
             << ChangedPicture([jpeg](const QByteArray& bitmap) {
                    QByteArray bytes = jpeg(bitmap);
@@ -640,6 +726,17 @@ private slots:
                })
             << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
             << false;
+        // The size is found past stray bytes, as the decoder finds it, and refused before decoding.
+        QTest::newRow("JPEG with stray bytes, claiming 5792 x 5792")
+            << ChangedPicture([jpeg](const QByteArray& bitmap) {
+                   QByteArray bytes = jpeg(bitmap);
+                   const qsizetype frame = bytes.indexOf("\xFF\xC0");
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 5);
+                   qToBigEndian(quint16(5792), bytes.data() + frame + 7);
+                   return bytes.insert(bytes.indexOf("\xFF\xDB"), QByteArray("\x12\x34", 2));
+               })
+            << DefaultNames << picture.arg("Manitoba", "Picture too large (5792 x 5792 pixels; the limit is 2048 x 2048)")
+            << true;
         // The GIF reader, too, shows a cut file without a word.
         QTest::newRow("cut GIF named .bmp")
             << PictureBytes(QByteArray("GIF89a\x05\0\x03\0\x80\0\0", 13)) << DefaultNames
@@ -692,6 +789,11 @@ private slots:
                     // Shown as written: markup in a name would make the label as tall as it says.
                     QVERIFY(learn1.Control<QLabel>("Label1")->sizeHint().height() < 100);
                     QVERIFY(learn1.HasPicture());
+                    // The flag stays in its place: no button of the window lies under it.
+                    for (const QPushButton* button : learn1.form->findChildren<QPushButton*>()) {
+                        if (button->isVisible())
+                            QCOMPARE(learn1.form->childAt(button->geometry().center()), button);
+                    }
                     ++flagsShown;
                 }
             }
@@ -758,6 +860,92 @@ private slots:
                      expected.arg(QDir::toNativeSeparators(path)).arg(whole.size() - 1).arg(whole.size()));
         }
         QVERIFY(image.pixmap().isNull());
+    }
+
+    // Whether a JPEG is whole is heard from its decoder's warnings, which logging rules that turn
+    // Qt's warnings off do not silence.
+    void cutJpegRefusedWhateverTheLoggingRules()
+    {
+        AppFixture app(AppFixture::Changed);
+        const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
+        QByteArray whole;
+        QBuffer buffer(&whole);
+        buffer.open(QIODevice::WriteOnly);
+        QImage::fromData(app.ReadFile(QStringLiteral("Pennox/Manitoba.bmp")), "BMP").save(&buffer, "JPG");
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), whole.first(whole.size() / 2) + "\xFF\xD9");
+
+        QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
+        QLabel image;
+        QString failure;
+        try {
+            m_pictures.ShowFile(image, vexlore::ToPath(path));
+        } catch (const std::runtime_error& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(failure, QStringLiteral("The flag picture \"%1\" could not be loaded: File is truncated (its JPEG data "
+                                         "ends before the end of the picture).").arg(QDir::toNativeSeparators(path)));
+    }
+
+    void photosShowAsTaken_data()
+    {
+        QTest::addColumn<int>("orientation"); // the EXIF orientation tag; 0 for none
+        QTest::addColumn<QTransform>("turn");  // what makes the stored pixels look as taken
+
+        QTest::newRow("no orientation") << 0 << QTransform();
+        QTest::newRow("upright") << 1 << QTransform();
+        QTest::newRow("mirrored") << 2 << QTransform().scale(-1, 1);
+        QTest::newRow("upside down") << 3 << QTransform().rotate(180);
+        QTest::newRow("held turned right, as phones store it") << 6 << QTransform().rotate(90);
+        QTest::newRow("held turned left") << 8 << QTransform().rotate(270);
+    }
+
+    // A photo is stored as the camera was held, with a tag that says how to turn it: it is shown
+    // turned, every quarter in its place.
+    void photosShowAsTaken()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QTransform, turn);
+        AppFixture app(AppFixture::Empty);
+        const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
+
+        // Four quarters of four colours, 60 x 30 pixels.
+        QImage stored(60, 30, QImage::Format_RGB32);
+        const QRgb colours[] = {qRgb(220, 20, 20), qRgb(20, 220, 20), qRgb(20, 20, 220), qRgb(230, 230, 30)};
+        for (int y = 0; y < stored.height(); ++y) {
+            for (int x = 0; x < stored.width(); ++x)
+                stored.setPixel(x, y, colours[(y < 15 ? 0 : 2) + (x < 30 ? 0 : 1)]);
+        }
+        QByteArray photo;
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(stored.save(&buffer, "JPG", 95));
+        if (orientation != 0) {
+            // An APP1 segment after the start marker: "Exif", a little-endian TIFF header and one
+            // directory of one entry, the orientation (tag 0x0112, one 16-bit value).
+            QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0"
+                            "\x12\x01\x03\0\x01\0\0\0", 28);
+            exif += char(orientation);
+            exif += QByteArray(7, '\0');
+            photo.insert(2, exif);
+        }
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), photo);
+
+        QLabel image;
+        m_pictures.ShowFile(image, vexlore::ToPath(path));
+        const QImage shown = image.pixmap().toImage();
+        const QImage expected = stored.transformed(turn);
+        QCOMPARE(shown.size(), expected.size());
+        // The middle of each quarter, in the colour it has as taken (JPEG changes colours a little).
+        for (const QPoint at : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
+            const QPoint point(at.x() * expected.width() / 4, at.y() * expected.height() / 4);
+            const QRgb want = expected.pixel(point);
+            const QRgb got = shown.pixel(point);
+            QVERIFY2(std::abs(qRed(got) - qRed(want)) < 40 && std::abs(qGreen(got) - qGreen(want)) < 40
+                         && std::abs(qBlue(got) - qBlue(want)) < 40,
+                     qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                    .arg(point.x()).arg(point.y()).arg(got, 0, 16).arg(want, 0, 16)));
+        }
     }
 
     void runLengthBitmaps_data()
@@ -946,24 +1134,37 @@ private slots:
         QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
     }
 
-    // A picture Qt decodes, but whose conversion for the screen fails for want of memory, is
-    // refused by name rather than shown blank.
-    void pixmapFailureIsReported()
+    void memoryFailureIsReported_data()
     {
-#if !defined(Q_OS_LINUX)
-        QSKIP("needs a Linux address-space limit (RLIMIT_AS) to make the conversion run out of memory");
-#elif defined(__SANITIZE_ADDRESS__)
-        QSKIP("needs an address-space limit, which AddressSanitizer does not allow");
-#else
+        QTest::addColumn<QByteArray>("picture");
+
         // 2048 x 2048 one-colour RLE8: 16 KB on disk, 4 MiB as decoded (8 bits a pixel), and
         // 16 MiB to convert to the screen's 32 bits.
         QByteArray row;
         for (int k = 0; k < 8; ++k)
             row += QByteArray("\xFF\x01", 2);
         row += QByteArray("\x08\x01\0\0", 4);
+        QTest::newRow("converting it for the screen") << RunLengthBitmap(false, row.repeated(2048), 2048, 2048);
+        // 2048 x 2048 at 32 bits a pixel, uncompressed: 16 MiB to read.
+        QByteArray bitmap = Bitmap({40, 32, 0, 0, false}).first(54);
+        qToLittleEndian(qint32(2048), bitmap.data() + 18);
+        qToLittleEndian(qint32(2048), bitmap.data() + 22);
+        QTest::newRow("reading the file") << bitmap + QByteArray(16 * MiB, '\x7F');
+    }
+
+    // A picture that cannot be read, decoded or shown for want of memory is refused by name, in
+    // the user's language, rather than shown blank or reported as the library's bare "std::bad_alloc".
+    void memoryFailureIsReported()
+    {
+#if !defined(Q_OS_LINUX)
+        QSKIP("needs a Linux address-space limit (RLIMIT_AS) to make the program run out of memory");
+#elif defined(__SANITIZE_ADDRESS__)
+        QSKIP("needs an address-space limit, which AddressSanitizer does not allow");
+#else
+        QFETCH(QByteArray, picture);
         AppFixture app(AppFixture::Empty);
         const QString path = app.FilePath(QStringLiteral("Pennox/Manitoba.bmp"));
-        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), RunLengthBitmap(false, row.repeated(2048), 2048, 2048));
+        app.WriteFile(QStringLiteral("Pennox/Manitoba.bmp"), picture);
 
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
@@ -976,8 +1177,8 @@ private slots:
         setrlimit(RLIMIT_AS, &limited);
         try {
             m_pictures.ShowFile(image, vexlore::ToPath(path));
-        } catch (const std::runtime_error& error) {
-            failure = QString::fromUtf8(error.what());
+        } catch (const vexlore::Failure& error) {
+            failure = vexlore::InUserLanguage(error);
         }
         setrlimit(RLIMIT_AS, &saved);
         QCOMPARE(failure, QStringLiteral("The flag picture \"%1\" could not be loaded: Not enough memory to show it.").arg(path));

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -63,6 +64,25 @@ QImage PictureFile(const AppFixture& app, const QString& relative)
         qFatal("cannot read %s", qPrintable(relative));
     return Pixels(picture);
 }
+
+// A picture of width x height pixels in four quarters of the four colours `colours` (top left,
+// top right, bottom left, bottom right), as a PNG file.
+QByteArray Quarters(QSize size, const std::array<QRgb, 4>& colours)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, colours[(2 * y < size.height() ? 0 : 2) + (2 * x < size.width() ? 0 : 1)]);
+    }
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return file;
+}
+
+const std::array<QRgb, 4> NormalColours = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(200, 200, 0)};
+const std::array<QRgb, 4> SharpColours = {qRgb(100, 0, 0), qRgb(0, 100, 0), qRgb(0, 0, 100), qRgb(100, 100, 0)};
 
 // Shows the flags of Learn 1 up to Manitoba's, the third, on the screen of `ratio`.
 void ShowManitoba(Learn1& learn1, qreal ratio)
@@ -163,6 +183,74 @@ private slots:
         QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(normal.size()));
         QCOMPARE(image->pixmap().devicePixelRatio(), sharp ? 2.0 : 1.0);
         QCOMPARE(Pixels(image->pixmap().toImage()), sharp ? twice : normal);
+    }
+
+    void largerFlagsFitTheirPlace_data()
+    {
+        QTest::addColumn<QString>("command");    // the main menu's command that opens the window
+        QTest::addColumn<QString>("start");      // its Start button; then Next shows flags
+        QTest::addColumn<QStringList>("images"); // the image controls that then show a flag
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("size");         // every flag picture's; its @2x twice that
+        QTest::addColumn<QSize>("shown");
+
+        const QStringList learn1{"Image2"};
+        const QStringList learn2{"Image1_0", "Image1_1", "Image1_2", "Image1_3"};
+        // The places: Learn 1 225 x 113, Learn 2 177 x 105, Self Test 200 x 120.
+        QTest::newRow("Learn 1, 640 x 560") << "mnuField1" << "Command1" << learn1 << 1.0 << QSize(640, 560) << QSize(129, 113);
+        QTest::newRow("Learn 2, 640 x 560") << "mnufield2" << "Command4" << learn2 << 1.0 << QSize(640, 560) << QSize(120, 105);
+        QTest::newRow("Self Test, 640 x 560") << "xself" << "Command1" << learn1 << 1.0 << QSize(640, 560) << QSize(137, 120);
+        QTest::newRow("Learn 1, 2048 x 100") << "mnuField1" << "Command1" << learn1 << 1.0 << QSize(2048, 100) << QSize(225, 10);
+        QTest::newRow("Learn 1, 100 x 2048") << "mnuField1" << "Command1" << learn1 << 1.0 << QSize(100, 2048) << QSize(5, 113);
+        QTest::newRow("Learn 1, 225 x 113: its place") << "mnuField1" << "Command1" << learn1 << 1.0 << QSize(225, 113) << QSize(225, 113);
+        QTest::newRow("Learn 1, 226 x 113") << "mnuField1" << "Command1" << learn1 << 1.0 << QSize(226, 113) << QSize(225, 112);
+        QTest::newRow("Learn 1, 640 x 560 at 200%") << "mnuField1" << "Command1" << learn1 << 2.0 << QSize(640, 560) << QSize(129, 113);
+        QTest::newRow("Learn 2, 640 x 560 at 150%") << "mnufield2" << "Command4" << learn2 << 1.5 << QSize(640, 560) << QSize(120, 105);
+        QTest::newRow("Self Test, 640 x 560 at 200%") << "xself" << "Command1" << learn1 << 2.0 << QSize(640, 560) << QSize(137, 120);
+    }
+
+    // A flag larger than its place in the window is shown there whole, scaled down to the largest
+    // size of its proportions that fits, from the same top-left corner; on a high-DPI display
+    // from its double-size version, with a pixel for each device pixel.
+    void largerFlagsFitTheirPlace()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, start);
+        QFETCH(QStringList, images);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, size);
+        QFETCH(QSize, shown);
+        AppFixture app(AppFixture::Changed);
+        const QByteArray normal = Quarters(size, NormalColours);
+        const QByteArray twice = Quarters(size * 2, SharpColours);
+        for (const QString& name : DefaultNames) {
+            app.WriteFile(QStringLiteral("Pennox/%1.bmp").arg(name), normal);
+            app.WriteFile(QStringLiteral("Pennox/%1@2x.bmp").arg(name), twice);
+        }
+        MainWindowDriver main(app.Folder());
+        MoveToScreen(main, ratio);
+        main.Trigger(qPrintable(command));
+        QWidget* form = main.Current()->widget();
+        form->findChild<QPushButton*>(start)->click();
+        form->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(main.fake.messages.failures, QStringList());
+
+        const bool sharp = ratio > 1 && size.width() * 2 <= 2048 && size.height() * 2 <= 2048;
+        for (const QString& name : images) {
+            auto* image = form->findChild<QLabel*>(name);
+            QVERIFY2(!image->pixmap().isNull(), qPrintable(name));
+            QCOMPARE(image->size(), shown);
+            QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(shown));
+            QCOMPARE(image->pixmap().devicePixelRatio(), sharp ? 2.0 : 1.0);
+            QCOMPARE(image->pixmap().size(), sharp ? shown * 2 : shown);
+            // Each quarter in its place: the whole picture, neither cut nor stretched.
+            const QImage pixels = Pixels(image->pixmap().toImage());
+            const std::array<QRgb, 4>& colours = sharp ? SharpColours : NormalColours;
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const QPoint middle((1 + 2 * (quarter % 2)) * pixels.width() / 4, (1 + 2 * (quarter / 2)) * pixels.height() / 4);
+                QCOMPARE(QColor(pixels.pixel(middle)), QColor(colours[quarter]));
+            }
+        }
     }
 
     void smallFlagsUseTheSharpPicture_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }

@@ -28,6 +28,10 @@ private slots:
     void readsItems();
     void refusesLongItem_data();
     void refusesLongItem();
+    void refusesUnclosedQuote_data();
+    void refusesUnclosedQuote();
+    void refusesUnreadableEncoding_data();
+    void refusesUnreadableEncoding();
 };
 
 void TestItemReader::readsItems_data()
@@ -60,7 +64,7 @@ void TestItemReader::readsItems_data()
                                                       << QByteArrayList{"Nunavut", "Yukon", "Alberta"}
                                                       << QByteArray();
     QTest::newRow("quoted empty name at end") << QByteArray("\"\"") << 13 << QByteArrayList{""} << QByteArray();
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("a\n\"b,\nc") << 13
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("a\n\"b,\nc") << 2
                                                     << QByteArrayList{"a", "b,\nc"} << QByteArray();
     QTest::newRow("quote inside a name is kept") << QByteArray("O\"Neil\n") << 13 << QByteArrayList{"O\"Neil"}
                                                  << QByteArray();
@@ -135,6 +139,12 @@ void TestItemReader::readsItems_data()
                                        << QByteArray();
     QTest::newRow("four-byte UTF-8 kept") << QByteArray("\xF0\x9F\x8D\x81") << 13
                                           << QByteArrayList{"\xF0\x9F\x8D\x81"} << QByteArray();
+    // Only the start of a list tells its encoding: a 0 byte later is part of a name.
+    QTest::newRow("0 byte inside a name") << Bytes("ab\nc\0d\n", 7) << 13
+                                          << QByteArrayList{"ab", Bytes("c\0d", 3)} << QByteArray();
+    QTest::newRow("0 byte on the second line") << Bytes("a\n\0", 3) << 13 << QByteArrayList{"a", Bytes("\0", 1)}
+                                               << QByteArray();
+    QTest::newRow("FF first, not a mark") << QByteArray("\xFFx") << 13 << QByteArrayList{"\xC3\xBFx"} << QByteArray();
 }
 
 void TestItemReader::readsItems()
@@ -161,19 +171,22 @@ void TestItemReader::refusesLongItem_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("itemNumber");
+    QTest::addColumn<int>("quoteLine"); // of the quote that opens the item; 0 for none
     // The most the reader may take from the stream before it gives up.
     QTest::addColumn<int>("mostConsumed");
 
     const QByteArray longest(vexlore::MaxItemLength, 'x');
     const int limit = static_cast<int>(vexlore::MaxItemLength);
-    QTest::newRow("unquoted, one byte too long") << "Alberta\n" + longest + "x\nYukon" << 2 << 8 + limit + 1;
-    QTest::newRow("quoted, one byte too long") << "\"" + longest + "x\"" << 1 << 1 + limit + 1;
-    QTest::newRow("unclosed quote over a long tail") << "a,b,\"" + QByteArray(100000, 'y') << 3 << 5 + limit + 1;
-    QTest::newRow("one long line") << QByteArray(100000, 'z') << 1 << limit + 1;
+    QTest::newRow("unquoted, one byte too long") << "Alberta\n" + longest + "x\nYukon" << 2 << 0 << 8 + limit + 1;
+    QTest::newRow("quoted, one byte too long") << "\"" + longest + "x\"" << 1 << 1 << 1 + limit + 1;
+    QTest::newRow("unclosed quote over a long tail") << "a,b,\"" + QByteArray(100000, 'y') << 3 << 1 << 5 + limit + 1;
+    QTest::newRow("unclosed quote on line 3 over many lines")
+        << "a\r\nb\r\"c\n" + QByteArray("Yukon\n").repeated(100) << 3 << 3 << 6 + limit + 1;
+    QTest::newRow("one long line") << QByteArray(100000, 'z') << 1 << 0 << limit + 1;
     // Two bytes a character, and the one character the reader may look ahead.
-    QTest::newRow("one long UTF-16 line") << "\xFF\xFE" + QByteArray("z\0", 2).repeated(100000) << 1
+    QTest::newRow("one long UTF-16 line") << "\xFF\xFE" + QByteArray("z\0", 2).repeated(100000) << 1 << 0
                                           << 2 + 2 * (limit + 2);
-    QTest::newRow("trailing spaces count") << longest + " \n" << 1 << limit + 1;
+    QTest::newRow("trailing spaces count") << longest + " \n" << 1 << 0 << limit + 1;
 }
 
 // An item past the limit is refused before the rest of it is read, so one huge line or an
@@ -182,6 +195,7 @@ void TestItemReader::refusesLongItem()
 {
     QFETCH(QByteArray, input);
     QFETCH(int, itemNumber);
+    QFETCH(int, quoteLine);
     QFETCH(int, mostConsumed);
 
     std::istringstream in(input.toStdString());
@@ -190,8 +204,78 @@ void TestItemReader::refusesLongItem()
         QFAIL("a long item was read");
     } catch (const vexlore::ItemTooLong& error) {
         QCOMPARE(error.ItemNumber(), static_cast<std::size_t>(itemNumber));
+        QCOMPARE(error.QuoteLine(), static_cast<std::size_t>(quoteLine));
     }
     QVERIFY2(in.tellg() <= mostConsumed, qPrintable(QString::number(in.tellg())));
+}
+
+void TestItemReader::refusesUnclosedQuote_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("itemNumber");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("on line 1") << QByteArray("\"Alberta\nBritish Columbia\nManitoba\n") << 13 << 1 << 1;
+    QTest::newRow("after two names on line 1") << QByteArray("a, b, \"c\nd") << 13 << 3 << 1;
+    QTest::newRow("on line 4, after LF, CR LF and a lone CR") << QByteArray("a\nb\r\nc\r\"d\ne") << 13 << 4 << 4;
+    QTest::newRow("after an empty line") << QByteArray("a\n\n\"b") << 13 << 3 << 3;
+    QTest::newRow("after a quoted name across a line end") << QByteArray("\"a\nb\"\n\"c") << 13 << 2 << 3;
+    QTest::newRow("UTF-16") << Bytes("\xFF\xFE" "a\0\r\0\n\0\"\0b\0", 12) << 13 << 2 << 2;
+    QTest::newRow("one item short of those asked") << QByteArray("a\n\"b\nc") << 3 << 2 << 2;
+}
+
+// A double quote never closed takes the rest of the list as one item; when that leaves too few,
+// the reader says where the quote is.
+void TestItemReader::refusesUnclosedQuote()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, count);
+    QFETCH(int, itemNumber);
+    QFETCH(int, line);
+
+    std::istringstream in(input.toStdString());
+    try {
+        ReadItems(in, static_cast<std::size_t>(count));
+        QFAIL("the list was read");
+    } catch (const vexlore::UnclosedQuote& error) {
+        QCOMPARE(error.ItemNumber(), static_cast<std::size_t>(itemNumber));
+        QCOMPARE(error.Line(), static_cast<std::size_t>(line));
+    }
+}
+
+void TestItemReader::refusesUnreadableEncoding_data()
+{
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray name("Alberta\r\n");
+    const auto encode = [&name](int width, bool bigEndian) {
+        QByteArray bytes;
+        for (const char c : name) {
+            QByteArray unit(width, '\0');
+            unit[bigEndian ? width - 1 : 0] = c;
+            bytes += unit;
+        }
+        return bytes;
+    };
+    QTest::newRow("UTF-16 LE without a mark") << encode(2, false);
+    QTest::newRow("UTF-16 BE without a mark") << encode(2, true);
+    QTest::newRow("UTF-32 LE without a mark") << encode(4, false);
+    QTest::newRow("UTF-32 BE without a mark") << encode(4, true);
+    QTest::newRow("UTF-32 LE with its mark") << Bytes("\xFF\xFE\0\0", 4) + encode(4, false);
+    QTest::newRow("UTF-32 BE with its mark") << Bytes("\0\0\xFE\xFF", 4) + encode(4, true);
+    QTest::newRow("UTF-16 LE without a mark, starting with \u00FF") << Bytes("\xFF\0a\0", 4);
+    QTest::newRow("UTF-16 LE without a mark, one character") << Bytes("a\0", 2);
+}
+
+// A list in an encoding the reader cannot read is refused before any item is read, rather than
+// read as names holding 0 bytes.
+void TestItemReader::refusesUnreadableEncoding()
+{
+    QFETCH(QByteArray, input);
+
+    std::istringstream in(input.toStdString());
+    QVERIFY_THROWS_EXCEPTION(vexlore::UnreadableEncoding, ReadItems(in, 13));
 }
 
 QTEST_APPLESS_MAIN(TestItemReader)

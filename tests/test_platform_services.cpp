@@ -6,6 +6,9 @@
 #include "platform/file_name_key.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,8 +23,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -147,11 +152,26 @@ private slots:
     }
 
     // A box never grows past the screen's available width: a long path without spaces wraps,
-    // and every line of it stays inside the box.
+    // within its words where it must, and every line of it stays inside the box, where it can be
+    // read whole.
+    void messageBoxWrapsLongPaths_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString folder = QStringLiteral("/home/teacher/Vexlore/Pennox/");
+        QTest::newRow("251-character name")
+            << QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")
+                   .arg(folder + QString(251, QLatin1Char('x')) + ".bmp");
+        QTest::newRow("251 accented characters, decomposed")
+            << QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.")
+                   .arg(folder + QStringLiteral("e\u0301").repeated(251) + ".bmp");
+        QTest::newRow("long path of short folders")
+            << QStringLiteral("The province list \"%1\" could not be opened: File not found.")
+                   .arg(QStringLiteral("/school/").repeated(40) + "Provinces.txt");
+    }
+
     void messageBoxWrapsLongPaths()
     {
-        const QString path = QStringLiteral("/home/teacher/Vexlore/Pennox/") + QString(251, QLatin1Char('x')) + ".bmp";
-        const QString text = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.").arg(path);
+        QFETCH(QString, text);
         vexlore::DesktopServices().ShowFailure(text, {});
         QMessageBox* shown = OpenBox();
         QVERIFY(shown);
@@ -160,12 +180,50 @@ private slots:
         auto* textLabel = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const QRect label(textLabel->mapTo(shown, QPoint(0, 0)), textLabel->size());
         const int textHeight = textLabel->heightForWidth(textLabel->width());
+        const QString laidOut = textLabel->text();
+        // The label's text laid out as it draws it: word wrap within its contents.
+        QTextLayout layout(laidOut, textLabel->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const int lineWidth = textLabel->contentsRect().width();
+        qreal widest = 0;
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lineWidth);
+            widest = std::max(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
         QTest::keyClick(shown, Qt::Key_Return);
 
         QVERIFY2(box.width() <= available.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(available.width())));
         QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));
         QVERIFY2(textHeight <= label.height(), qPrintable(QStringLiteral("%1 > %2").arg(textHeight).arg(label.height())));
         QVERIFY(label.height() >= 3 * QFontMetrics(QApplication::font()).height());
+        QVERIFY2(widest <= lineWidth, qPrintable(QStringLiteral("a line %1 px wide in %2 px").arg(widest).arg(lineWidth)));
+        QVERIFY(lines >= 3);
+        // The words are all there, only with places where they may break.
+        QCOMPARE(QString(laidOut).remove(QChar(0x200B)), text);
+    }
+
+    // Ctrl+C copies a box's text as it was given, without the break points of its wrapping.
+    void messageBoxCopiesTheTextAsGiven()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Qt's message boxes copy their text with Ctrl+C on Windows only");
+#endif
+        const QString path = QStringLiteral("C:\\School\\Vexlore\\Pennox\\") + QString(251, QLatin1Char('x')) + ".bmp";
+        const QString text = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.").arg(path);
+        QGuiApplication::clipboard()->clear();
+        vexlore::DesktopServices().ShowFailure(text, {});
+        QMessageBox* shown = OpenBox();
+        QVERIFY(shown);
+        QTest::keySequence(shown, QKeySequence::Copy);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(shown, Qt::Key_Return);
+        QVERIFY2(copied.contains(text), qPrintable(copied));
     }
 
     // The folder of the running program, found without Qt, is the one Qt names for an ordinary

@@ -408,6 +408,10 @@
         <source>Not enough memory to show it</source>
         <translation>Pas assez de mémoire pour l’afficher</translation>
     </message>
+    <message>
+        <source>File is truncated (its JPEG data ends before the end of the picture)</source>
+        <translation>Le fichier est tronqué (ses données JPEG s’arrêtent avant la fin de l’image)</translation>
+    </message>
 </context>
 <context>
     <name>vexlore::Form1</name>
@@ -674,10 +678,6 @@
         <source>Its compressed pixels run past the end of row %1 of %2</source>
         <translation>Ses pixels compressés dépassent la fin de la ligne %1 sur %2</translation>
     </message>
-    <message>
-        <source>File is truncated (its JPEG data ends before the end of the picture)</source>
-        <translation>Le fichier est tronqué (ses données JPEG s’arrêtent avant la fin de l’image)</translation>
-    </message>
 </context>
 <context>
     <name>vexlore::ReadListFile</name>
@@ -708,6 +708,18 @@
     <message>
         <source>Neither the province list &quot;%1&quot; nor &quot;%2&quot; could be opened: %3.</source>
         <translation>Ni la liste des provinces «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;» n’ont pu être ouvertes&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Item %1 of the province list &quot;%2&quot; runs on from the double quote on line %4 for more than %3 bytes, too long to name a flag picture: that quote may never be closed.</source>
+        <translation>L’élément %1 de la liste des provinces «&#xa0;%2&#xa0;» se poursuit depuis le guillemet droit de la ligne %4 sur plus de %3 octets, trop long pour nommer une image de drapeau&#xa0;: ce guillemet n’est peut-être jamais fermé.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; holds only %2 of the %3 names it needs: the double quote on line %4 is never closed, so everything after it is read as one name.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient que %2 des %3 noms nécessaires&#xa0;: le guillemet droit de la ligne %4 n’est jamais fermé, si bien que tout ce qui le suit est lu comme un seul nom.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; is in a text encoding that Vexlore does not read, such as UTF-16 without a byte order mark or UTF-32. Save it as UTF-8, Windows-1252 or UTF-16 with a byte order mark (Notepad&apos;s &quot;Unicode&quot;).</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» est dans un codage de texte que Vexlore ne lit pas, comme l’UTF-16 sans indicateur d’ordre des octets ou l’UTF-32. Enregistrez-la en UTF-8, en Windows-1252 ou en UTF-16 avec indicateur d’ordre des octets («&#xa0;Unicode&#xa0;» du Bloc-notes).</translation>
     </message>
 </context>
 <context>

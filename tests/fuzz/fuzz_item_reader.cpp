@@ -120,6 +120,26 @@ void CheckRefusal(std::string_view list, std::size_t consumed, std::size_t itemN
     Check(quoted || unquoted, "the bytes read before an item was refused are not the start of one long item");
 }
 
+// An unclosed quote is really there and takes the rest of the list: the reader read the list to
+// its end, it holds fewer items than asked for, and (in a list read byte by byte) the quote is the
+// last double quote of the list, on the line the reader names.
+void CheckUnclosedQuote(std::string_view list, std::size_t consumed, const vexlore::UnclosedQuote& error,
+                        std::size_t count, bool utf16)
+{
+    Check(error.ItemNumber() >= 1 && error.ItemNumber() < count, "an unclosed quote left as many items as asked for");
+    Check(consumed == list.size(), "an unclosed quote was reported before the end of the list");
+    if (utf16)
+        return;
+    const std::size_t quote = list.rfind('"');
+    Check(quote != std::string_view::npos, "an unclosed quote was reported in a list without a double quote");
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < quote; ++i) {
+        if (list[i] == '\n' || (list[i] == '\r' && list[i + 1] != '\n'))
+            ++line;
+    }
+    Check(error.Line() == line, "an unclosed quote was reported on the wrong line");
+}
+
 // The flag picture of any name is a file directly in the picture folder, or the name is refused.
 void CheckPicturePath(const vexlore::PictureFiles& pictures, const std::filesystem::path& pictureFolder,
                       const std::string& name)
@@ -188,8 +208,9 @@ bool RunsSetEveryPixel(std::span<const unsigned char> file, std::size_t at, std:
     return std::all_of(set.begin(), set.end(), [](bool pixel) { return pixel; });
 }
 
-// A picture the check lets through is BMP or PNG within the size limit, and a BMP holds every
-// row it promises, or, run-length coded, sets every pixel.
+// A picture the check lets through is BMP, PNG or JPEG within the size limit, and a BMP holds
+// every row it promises, or, run-length coded, sets every pixel. Whether a JPEG is whole is its
+// decoder's to tell.
 void CheckPictureFile(std::span<const unsigned char> file)
 {
     const vexlore::PictureCheck check = vexlore::CheckPicture(file);
@@ -199,7 +220,16 @@ void CheckPictureFile(std::span<const unsigned char> file)
     const std::string_view signature = "\x89PNG\r\n\x1A\n";
     const bool png = file.size() >= 8 && std::equal(signature.begin(), signature.end(), file.begin(),
                                                     [](char s, unsigned char b) { return static_cast<unsigned char>(s) == b; });
-    Check(bmp || png, "a picture neither BMP nor PNG passed");
+    const bool jpeg = file.size() >= 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF;
+    Check(bmp || png || jpeg, "a picture neither BMP, PNG nor JPEG passed");
+    if (jpeg) {
+        // A size of 0 x 0: no frame header before the scans, which the decoder refuses.
+        Check((check.width == 0 && check.height == 0)
+                  || (check.width >= 1 && check.width <= vexlore::MaxPictureSide && check.height >= 1
+                      && check.height <= vexlore::MaxPictureSide),
+              "a JPEG past the size limit passed");
+        return;
+    }
     if (png) {
         if (file.size() >= 24) {
             const auto big = [&](std::size_t at) {
@@ -271,6 +301,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vexlore::ItemTooLong& error) {
         if (!utf16)
             CheckRefusal(list, buffer.Consumed(), error.ItemNumber(), count);
+        return 0;
+    } catch (const vexlore::UnclosedQuote& error) {
+        CheckUnclosedQuote(list, buffer.Consumed(), error, count, utf16);
+        return 0;
+    } catch (const vexlore::UnreadableEncoding&) {
+        const bool nulFirst = (list.size() >= 1 && list[0] == '\0') || (list.size() >= 2 && list[1] == '\0');
+        const bool utf16Nul = utf16 && list.size() >= 4 && list[2] == '\0' && list[3] == '\0';
+        Check(nulFirst || utf16Nul, "a list was refused for its encoding without a 0 byte at its start");
+        Check(buffer.Consumed() <= 4, "the reader read on after refusing the list's encoding");
         return 0;
     }
     const std::size_t consumed = buffer.Consumed();
