@@ -4,7 +4,7 @@
 #include "exercises/flag_pictures.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
-#include "files/double_size_lookup.h"
+#include "failure/failure.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
@@ -654,21 +654,21 @@ private slots:
             QImage::fromData(bitmap, "BMP").save(&buffer, "JPG");
             return bytes;
         };
+        const auto progressiveJpeg = [](const QByteArray& bitmap) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setProgressiveScanWrite(true);
+            writer.write(QImage::fromData(bitmap, "BMP"));
+            return bytes;
+        };
         const QString cutJpeg = picture.arg("Manitoba", "File is truncated (its JPEG data ends before the end of the picture)");
         QTest::newRow("JPEG named .bmp") << ChangedPicture(jpeg) << DefaultNames << QString() << false;
         QTest::newRow("JPEG with padding after its end")
             << ChangedPicture([jpeg](const QByteArray& bitmap) { return jpeg(bitmap) + QByteArray(512, '\0'); })
             << DefaultNames << QString() << false;
-        QTest::newRow("progressive JPEG")
-            << ChangedPicture([](const QByteArray& bitmap) {
-                   QByteArray bytes;
-                   QBuffer buffer(&bytes);
-                   buffer.open(QIODevice::WriteOnly);
-                   QImageWriter writer(&buffer, "jpeg");
-                   writer.setProgressiveScanWrite(true);
-                   writer.write(QImage::fromData(bitmap, "BMP"));
-                   return bytes;
-               })
+        QTest::newRow("progressive JPEG") << ChangedPicture(progressiveJpeg)
             << DefaultNames << QString() << false;
         QTest::newRow("cut JPEG named .bmp")
             << ChangedPicture([jpeg](const QByteArray& bitmap) { return jpeg(bitmap).first(jpeg(bitmap).size() / 2); })
@@ -699,14 +699,9 @@ private slots:
                })
             << DefaultNames << cutJpeg << false;
         QTest::newRow("progressive JPEG cut between its scans")
-            << ChangedPicture([](const QByteArray& bitmap) {
-                   QByteArray bytes;
-                   QBuffer buffer(&bytes);
-                   buffer.open(QIODevice::WriteOnly);
-                   QImageWriter writer(&buffer, "jpeg");
-                   writer.setProgressiveScanWrite(true);
-                   writer.write(QImage::fromData(bitmap, "BMP"));
-                   return bytes.first(bytes.lastIndexOf("\xFF\xDA"));
+            << ChangedPicture([progressiveJpeg](const QByteArray& bitmap) {
+                   const QByteArray whole = progressiveJpeg(bitmap);
+                   return whole.first(whole.lastIndexOf("\xFF\xDA"));
                })
             << DefaultNames << cutJpeg << false;
         // libjpeg and Qt skip the two bytes, with a warning, and show the whole picture.
@@ -853,7 +848,7 @@ private slots:
         try {
             m_pictures.ShowFile(image, vexlore::ToPath(path));
             QFAIL("a picture one byte short was loaded");
-        } catch (const std::runtime_error& failure) {
+        } catch (const vexlore::Failure& failure) {
             const QString expected = QStringLiteral("The flag picture \"%1\" could not be loaded: "
                                                     "File is truncated (%2 of %3 bytes).");
             QCOMPARE(QString::fromUtf8(failure.what()),
@@ -879,7 +874,7 @@ private slots:
         QString failure;
         try {
             m_pictures.ShowFile(image, vexlore::ToPath(path));
-        } catch (const std::runtime_error& error) {
+        } catch (const vexlore::Failure& error) {
             failure = QString::fromUtf8(error.what());
         }
         QLoggingCategory::setFilterRules(QString());
@@ -1004,7 +999,7 @@ private slots:
             try {
                 m_pictures.ShowFile(image, vexlore::ToPath(path));
                 shown << image.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            } catch (const std::runtime_error& failure) {
+            } catch (const vexlore::Failure& failure) {
                 QCOMPARE(QString::fromUtf8(failure.what()),
                          QStringLiteral("The flag picture \"%1\" could not be loaded: %2.")
                              .arg(QDir::toNativeSeparators(path), fault));
