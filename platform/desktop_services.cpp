@@ -1,7 +1,5 @@
 #include "platform/desktop_services.h"
 
-#include "quiz_data/failure.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,12 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QMessageBox>
-#include <QProcess>
 #include <QStyle>
 #include <QUrl>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace vexlore {
 
@@ -85,28 +79,10 @@ void DesktopServices::ShowFailure(const QString& text)
     ShowBox(QMessageBox::Critical, text);
 }
 
-void DesktopServices::End(int status)
-{
-    // The program writes nothing, so there is nothing to save; ending here rather than
-    // returning to the event loop keeps any further handler from running on a window
-    // whose handler just failed half-way.
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
 void DesktopServices::OpenLink(const QString& text)
 {
     // The result says only whether a handler was found; the program shows nothing either way.
     QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
-}
-
-void DesktopServices::Start(const QString& path)
-{
-    // An empty path would otherwise be left to QProcess to reject with only a warning.
-    if (path.isEmpty() || !QProcess::startDetached(path, QStringList()))
-        throw Failure("vexlore::ProcessLauncher",
-                      QT_TRANSLATE_NOOP("vexlore::ProcessLauncher", "Cannot start the program \"%1\"."),
-                      {Failure::Shown(path.toStdString())});
 }
 
 Platform DesktopServices::Services()

@@ -26,7 +26,7 @@ void SetUpApplication()
 
 Language SetUpLanguage(const std::filesystem::path& appFolder)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     // As the system's own programs choose it: Qt would take LANGUAGE even in a C locale.
     const Language language = ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
 #else

@@ -17,8 +17,9 @@ inline constexpr char ApplicationTitle[] = "Vexlore";
 void SetUpApplication();
 
 // Installs the translations of the desktop's language (on Linux and the other Unix systems but macOS
-// from the environment as gettext reads it, GettextLanguages; elsewhere QLocale::system()), with Qt's own found
-// as InstallTranslations says, and returns that language. Call before any window is built.
+// from the environment as gettext reads it, GettextLanguages; elsewhere QLocale::system(), which in
+// a browser is the browser's), with Qt's own found as InstallTranslations says, and returns that
+// language. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder);
 
 // Makes the quiz data read the list of `language` where there is one, and the list and the

@@ -350,6 +350,17 @@
     </message>
 </context>
 <context>
+    <name>vexlore::ProgramEnd</name>
+    <message>
+        <source>%1 has ended.</source>
+        <translation>%1 s’est fermé.</translation>
+    </message>
+    <message>
+        <source>Start %1 again</source>
+        <translation>Relancer %1</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::QuizData</name>
     <message>
         <source>Is a directory</source>
