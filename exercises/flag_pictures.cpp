@@ -1,6 +1,6 @@
 #include "exercises/flag_pictures.h"
 
-#include "quiz_data/failure.h"
+#include "failure/failure.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quiz_data/file_lookup.h"
-#include "quiz_data/picture_files.h"
+#include "files/file_lookup.h"
+#include "files/picture_files.h"
 
 #include <filesystem>
 #include <string_view>

@@ -57,18 +57,18 @@ void Form2::Command1_Click()
     m_flagsShown = 0;
     m_flagsInRun = 0;
     m_ui->lblProgress->clear();
-    m_platform.messages.Show(tr("Click on NEXT to Continue"));
+    Tell(m_platform, tr("Click on NEXT to Continue"));
 }
 
 void Form2::Command2_Click()
 {
     // "12 or more" rather than "12": another window may have moved a counter past the list.
     if (m_quiz.RandomCount >= LastPosition) {
-        m_platform.messages.Show(tr("Press Start To Continue"));
+        Tell(m_platform, tr("Press Start To Continue"));
         return;
     }
     if (m_quiz.AlphaCount >= LastPosition) {
-        m_platform.messages.Show(tr("Press Start to Continue"));
+        Tell(m_platform, tr("Press Start to Continue"));
         return;
     }
 

@@ -1,8 +1,8 @@
 #include "exercises/matching.h"
 
 #include "exercises/flag_pictures.h"
+#include "failure/failure.h"
 #include "platform/handler_connection.h"
-#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
 #include "widgets/control_state.h"
@@ -127,7 +127,7 @@ void Form1::Command4_Click()
     m_pagesInRun = 0;
     m_ui->lblPage->clear();
     m_ui->lblWrongTries->clear();
-    m_platform.messages.Show(tr("Click on NEXT to Continue"));
+    Tell(m_platform, tr("Click on NEXT to Continue"));
 }
 
 void Form1::Command2_Click()
@@ -137,7 +137,7 @@ void Form1::Command2_Click()
 
     const bool alphabetic = m_ui->Option3->isChecked();
     if (m_quiz.AlphaCount >= RunEnd || (alphabetic && PageRunsPastTheList(m_quiz.AlphaCount))) {
-        m_platform.messages.Show(tr("Press Start to Continue"));
+        Tell(m_platform, tr("Press Start to Continue"));
         return;
     }
 
@@ -169,7 +169,7 @@ void Form1::Command2_Click()
     }
 
     if (m_quiz.RandomCount >= RunEnd || PageRunsPastTheList(m_quiz.RandomCount)) {
-        m_platform.messages.Show(tr("Press Start to Continue"));
+        Tell(m_platform, tr("Press Start to Continue"));
         return;
     }
 
@@ -225,10 +225,16 @@ void Form1::MatchPicks()
         return;
     }
 
-    m_platform.messages.Show(tr("Corect"));
-    Label1(m_quiz.PickedFlag).setText(name);
-    Label1(m_quiz.PickedFlag).show();
-    TakeAwayPair(Option1(m_quiz.PickedFlag), Option2(m_quiz.PickedName));
+    // The name is written beside its flag once the user has closed the box.
+    Tell(m_platform, tr("Corect"), this, &Form1::WriteMatch, static_cast<short>(m_quiz.PickedFlag),
+         static_cast<short>(m_quiz.PickedName));
+}
+
+void Form1::WriteMatch(short flag, short name)
+{
+    Label1(flag).setText(Tag(Image1(flag)));
+    Label1(flag).show();
+    TakeAwayPair(Option1(flag), Option2(name));
 }
 
 void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)

@@ -47,6 +47,8 @@ private:
 
     // Matches the two picks when they name a flag and its own name.
     void MatchPicks();
+    // After "Corect": writes the name beside the flag `flag` and takes the pair away.
+    void WriteMatch(short flag, short name);
     // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
     void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
     // Counts the page just shown into the progress line: the run's pages so far, and as many as

@@ -105,7 +105,11 @@ void Form3::Form_Load()
 void Form3::Command1_Click()
 {
     // The previous question stays on screen until the message is closed.
-    m_platform.messages.Show(StartMessage());
+    Tell(m_platform, StartMessage(), this, &Form3::BeginRun);
+}
+
+void Form3::BeginRun()
+{
     HideAnswers();
     m_quiz.ShuffleProvinces();
     m_quiz.ShuffleChoices();
@@ -130,10 +134,7 @@ void Form3::Command2_Click()
 
     // "12 or more" rather than "12": another window may have moved the counter past the list.
     if (m_quiz.AlphaCount >= LastPosition) {
-        m_platform.messages.Show(tr("Press Start to Continue"));
-        // A run whose last question went unanswered, or that another window ended, ends here.
-        if (m_run.shown > 0 && !m_run.finished)
-            FinishRun();
+        Tell(m_platform, tr("Press Start to Continue"), this, &Form3::EndRun);
         return;
     }
 
@@ -184,11 +185,8 @@ void Form3::Command2_Click()
 void Form3::Option5_Click(short Index)
 {
     const bool right = Caption(Option5(Index)) == Tag(*m_ui->Image2);
-    if (right)
-        m_platform.messages.Show(tr("             Correct"));
-    else
-        m_platform.messages.Show(tr("Try Again"));
-    CountAnswer(right);
+    // The score counts the answer once the verdict is closed.
+    Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right);
 }
 
 void Form3::xform3_Click()
@@ -198,7 +196,12 @@ void Form3::xform3_Click()
 
 void Form3::cmdPractise_Click()
 {
-    m_platform.messages.Show(tr("Practise the flags you missed, then press Start for a new run."));
+    Tell(m_platform, tr("Practise the flags you missed, then press Start for a new run."), this,
+         &Form3::BeginPractice);
+}
+
+void Form3::BeginPractice()
+{
     HideAnswers();
     FlagPictures::Clear(*m_ui->Image2);
 
@@ -285,6 +288,13 @@ void Form3::CountAnswer(bool right)
     }
 }
 
+void Form3::EndRun()
+{
+    // A run whose last question went unanswered, or that another window ended, ends here.
+    if (m_run.shown > 0 && !m_run.finished)
+        FinishRun();
+}
+
 void Form3::FinishRun()
 {
     if (!m_run.answered)
@@ -293,6 +303,12 @@ void Form3::FinishRun()
     m_ui->lblScore->setText(tr("Run finished: %n of %1 right at the first try", nullptr, m_run.right).arg(m_run.shown));
     ShowMissed();
     m_ui->cmdPractise->setVisible(!m_run.missed.empty());
+}
+
+void Form3::EndPractice()
+{
+    if (!m_practice.finished)
+        FinishPractice();
 }
 
 void Form3::FinishPractice()
@@ -329,9 +345,7 @@ void Form3::AskPracticeQuestion()
 {
     const int questions = static_cast<int>(m_practiceNames.size());
     if (m_practice.shown >= questions) {
-        m_platform.messages.Show(tr("Press Start to Continue"));
-        if (!m_practice.finished)
-            FinishPractice();
+        Tell(m_platform, tr("Press Start to Continue"), this, &Form3::EndPractice);
         return;
     }
 

@@ -56,6 +56,12 @@ private:
     // Keys 1 to 4: select the answer of that place, top to bottom, as a click does.
     void AnswerKey_Press(short Index);
 
+    // What follows a message box, once the user has closed it.
+    void BeginRun();       // the rest of Start: a new run
+    void BeginPractice();  // the rest of Practise Missed: a new practice round
+    void EndRun();         // after the guard at the end of a run: its result, if not given yet
+    void EndPractice();    // likewise at the end of a practice round
+
     QRadioButton& Option5(int index) const;
     void HideAnswers();
 
@@ -68,7 +74,8 @@ private:
     // A new question `name` in `round`; the one it replaces counts as missed if it went unanswered.
     static void CountQuestion(Round& round, const std::string& name);
     void CountRunQuestion(const std::string& name);
-    // The first answer of the question on screen counts; later ones change nothing.
+    // After a verdict: the first answer of the question on screen counts; later ones change
+    // nothing.
     void CountAnswer(bool right);
     void FinishRun();
     void FinishPractice();

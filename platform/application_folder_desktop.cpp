@@ -1,8 +1,8 @@
 #include "platform/application_folder.h"
 
-#include "quiz_data/file_reason.h"
-#include "quiz_data/failure.h"
-#include "quiz_data/visible_text.h"
+#include "failure/failure.h"
+#include "files/file_reason.h"
+#include "files/visible_text.h"
 
 #include <QString>
 

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <utility>
+
 namespace vexlore {
 
 namespace {
@@ -50,33 +52,39 @@ protected:
     }
 };
 
-void ShowBox(QMessageBox::Icon icon, const QString& text)
+void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> closed)
 {
-    ScreenWideMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                             QApplication::activeWindow());
+    auto* box = new ScreenWideMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                                         QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Every window of the program waits for the box, as for a box that held the program until
+    // it was closed, without a loop of its own (which a browser cannot run).
+    box->setWindowModality(Qt::ApplicationModal);
     // Texts name files and list entries a teacher wrote: never markup.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     // Some styles put an icon on "OK"; the program's boxes show the plain button.
-    for (QAbstractButton* button : box.buttons())
+    for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());
     // A box sizes itself to its text alone, so a short text would cut the caption off.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    box.exec();
+    if (closed)
+        QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+    box->show();
 }
 
 } // namespace
 
-void DesktopServices::Show(const QString& text)
+void DesktopServices::Show(const QString& text, std::function<void()> closed)
 {
-    ShowBox(QMessageBox::NoIcon, text);
+    ShowBox(QMessageBox::NoIcon, text, std::move(closed));
 }
 
-void DesktopServices::ShowFailure(const QString& text)
+void DesktopServices::ShowFailure(const QString& text, std::function<void()> closed)
 {
-    ShowBox(QMessageBox::Critical, text);
+    ShowBox(QMessageBox::Critical, text, std::move(closed));
 }
 
 void DesktopServices::OpenLink(const QString& text)

@@ -13,9 +13,10 @@ class DesktopServices : public MessageBoxes,
                         public ProgramLauncher,
                         public SystemInfoViewer {
 public:
-    // Message boxes shown with QMessageBox, captioned with the application name.
-    void Show(const QString& text) override;
-    void ShowFailure(const QString& text) override;
+    // Message boxes shown with QMessageBox, application-modal, captioned with the application
+    // name; each deletes itself once closed.
+    void Show(const QString& text, std::function<void()> closed) override;
+    void ShowFailure(const QString& text, std::function<void()> closed) override;
 
     // Ends the process at once. In a browser the program stops and the page says, in the user's
     // language, that it has ended, with a link that starts it again.

@@ -9,8 +9,7 @@ namespace {
 
 void ShowAndEnd(Platform& platform, const QString& text)
 {
-    platform.messages.ShowFailure(text);
-    platform.programEnd.End(FailureExitStatus);
+    platform.messages.ShowFailure(text, [&platform] { platform.programEnd.End(FailureExitStatus); });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "failure/failure.h"
 #include "platform/platform.h"
-#include "quiz_data/failure.h"
 
 #include <QString>
 
@@ -17,7 +17,8 @@ inline constexpr int FailureExitStatus = 1;
 // contexts by the installed translations.
 QString InUserLanguage(const Failure& failure);
 
-// Shows the failure in the user's language and ends the program with FailureExitStatus.
+// Shows the failure in the user's language and returns; once the user has closed the box, the
+// program ends with FailureExitStatus.
 void ReportFailure(Platform& platform, const Failure& failure);
 
 // Shows `what`, the text of a failure that cannot happen (no memory, a fault of the program),

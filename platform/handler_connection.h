@@ -3,6 +3,8 @@
 #include "platform/failure_report.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -18,6 +20,24 @@ QMetaObject::Connection ConnectHandler(Platform& platform, Sender* sender, Signa
 {
     return QObject::connect(sender, signal, receiver, [&platform, receiver, handler, args...] {
         RunHandler(platform, [&] { std::invoke(handler, receiver, args...); });
+    });
+}
+
+// Shows the message box `text` and returns at once; the handler that calls it ends there.
+inline void Tell(Platform& platform, const QString& text)
+{
+    platform.messages.Show(text, {});
+}
+
+// Shows the message box `text` and returns at once; the handler that calls it ends there. Once
+// the user has closed the box, `then` of `window` runs with `args` as an event handler of its
+// own (RunHandler), unless the window is gone by then.
+template <typename Window, typename... Params, typename... Args>
+void Tell(Platform& platform, const QString& text, Window* window, void (Window::*then)(Params...), Args... args)
+{
+    platform.messages.Show(text, [&platform, window = QPointer<Window>(window), then, args...] {
+        if (window)
+            RunHandler(platform, [&] { std::invoke(then, window.data(), args...); });
     });
 }
 

@@ -2,21 +2,24 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vexlore {
 
-// Modal message boxes with one "OK" button and the application title as caption.
-// No message box of the program asks a question.
+// Message boxes with one "OK" button and the application title as caption. No message box of
+// the program asks a question. A box is shown and the call returns at once, while the box is up:
+// no key or click reaches the program's windows until the user closes it, and what follows the
+// box is handed over as `closed`. Nothing waits for the user in a loop of its own.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    // Shows `text` and returns when the user has closed the box.
-    virtual void Show(const QString& text) = 0;
+    // Shows `text` and returns. `closed`, unless empty, runs once the user has closed the box.
+    virtual void Show(const QString& text, std::function<void()> closed) = 0;
 
-    // Shows a failure that is about to end the program; returns when the user has closed it.
-    virtual void ShowFailure(const QString& text) = 0;
+    // Shows a failure that is about to end the program, as Show does.
+    virtual void ShowFailure(const QString& text, std::function<void()> closed) = 0;
 };
 
 // The exit status of a program that the user ended.

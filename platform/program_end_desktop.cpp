@@ -9,7 +9,7 @@ void DesktopServices::End(int status)
 {
     // The program writes nothing, so there is nothing to save; ending here rather than
     // returning to the event loop keeps any further handler from running on a window
-    // whose handler just failed half-way.
+    // whose handler failed half-way.
     std::fflush(nullptr);
     std::_Exit(status);
 }

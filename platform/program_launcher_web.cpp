@@ -1,6 +1,6 @@
 #include "platform/desktop_services.h"
 
-#include "quiz_data/failure.h"
+#include "failure/failure.h"
 
 namespace vexlore {
 

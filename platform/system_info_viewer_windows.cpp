@@ -1,6 +1,6 @@
+#include "failure/failure.h"
 #include "platform/desktop_services.h"
 #include "platform/windows_registry.h"
-#include "quiz_data/failure.h"
 
 #include <QFileInfo>
 

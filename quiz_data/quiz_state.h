@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_data/file_lookup.h"
+#include "files/file_lookup.h"
 #include "quiz_data/random_source.h"
 
 #include <array>
@@ -36,15 +36,10 @@ public:
     int PickedFlag = 0;
     int PickedName = 0;
 
-    // Reads the first 13 items of the list file into ProvinceNames[0..12].
-    // fileName is "/Provinces.txt" or "/provinces.txt"; the file is found in the application
-    // folder whatever its letter case (through the name key), and of files whose names match the
-    // first in byte order is read, so every window reads the same one. When a preferred list is
-    // set and found there, it is read instead. Throws Failure naming the path when the file
-    // is a folder or anything but a regular file (said before opening it, so a FIFO cannot
-    // block), cannot be opened or read, holds fewer than 13 items (saying how many it found) or
-    // holds an item longer than MaxItemLength bytes (saying which); ProvinceNames is then left as
-    // it was. Paths and names in messages go through VisibleText.
+    // Reads the first 13 items of the list file into ProvinceNames[0..12], through ReadListFile
+    // in the application folder: `fileName` ("/Provinces.txt" or "/provinces.txt", the leading
+    // slash dropped), or the preferred list in its place. Throws ReadListFile's Failure, and
+    // ProvinceNames is then left as it was.
     void ReadProvinceList(std::string_view fileName);
 
     // A new random order of the 13 list positions into RandomOrder[0..12]; does not seed.

@@ -96,7 +96,7 @@ void frmAbout::StartSysInfo()
         // Reported below, like every other way of not starting the viewer.
     }
     if (!started)
-        m_platform.messages.Show(tr("System Information Is Unavailable At This Time"));
+        Tell(m_platform, tr("System Information Is Unavailable At This Time"));
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

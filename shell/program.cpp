@@ -36,8 +36,12 @@ int RunProgram(int& argc, char* argv[])
     Platform platform = desktop.Services();
     ClockRandom random;
 
-    if (folderFailure)
+    if (folderFailure) {
+        // Nothing is built on a folder the program cannot name: the box ends the program once
+        // it is closed.
         RunHandler(platform, [&folderFailure] { std::rethrow_exception(folderFailure); });
+        return QApplication::exec();
+    }
 
     MDIForm1 mainWindow(platform, appFolder, random);
     SetUpQuiz(mainWindow.Quiz(), mainWindow.Pictures(), language);

@@ -3,16 +3,15 @@
 #include "exercises/flag_pictures.h"
 #include "exercises/matching.h"
 #include "exercises/self_test.h"
+#include "files/double_size_lookup.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
-#include "quiz_data/double_size_lookup.h"
 #include "widgets/control_state.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -932,19 +931,16 @@ private slots:
     void messageBoxShowsPlainText()
     {
         const QString text = QStringLiteral("The province name \"<img width=8000 height=8000>\" is refused.");
-        QSize boxSize;
+        vexlore::DesktopServices().ShowFailure(text, {});
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QSize boxSize = box->sizeHint();
         QString shown;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            boxSize = box->sizeHint();
-            for (const QLabel* label : box->findChildren<QLabel*>()) {
-                if (label->text() == text && label->textFormat() == Qt::PlainText)
-                    shown = label->text();
-            }
-            box->accept();
-        });
-        vexlore::DesktopServices().ShowFailure(text);
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text && label->textFormat() == Qt::PlainText)
+                shown = label->text();
+        }
+        box->accept();
         QCOMPARE(shown, text);
         QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
     }

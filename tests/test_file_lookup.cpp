@@ -1,8 +1,8 @@
 // Finding a flag picture whatever the letter case and the Unicode normal form of its file name.
 #include "quiz_data/clock_random.h"
 
+#include "files/picture_files.h"
 #include "platform/file_name_key.h"
-#include "quiz_data/picture_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "quiz_data/item_reader.h"
+#include "files/item_reader.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

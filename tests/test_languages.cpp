@@ -26,7 +26,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -273,19 +272,16 @@ private slots:
         }
         QVERIFY(failure);
         SetUpApplication();
-        QString caption;
-        QString text;
-        QTimer::singleShot(0, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                caption = box->windowTitle();
-                text = box->text();
-                box->accept();
-            }
-        });
         FakePlatform fake;
         vexlore::DesktopServices boxes;
         vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.programs, fake.sysInfo};
         vexlore::RunHandler(platform, [&failure] { std::rethrow_exception(failure); });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QString caption = box->windowTitle();
+        const QString text = box->text();
+        QCOMPARE(fake.programEnd.statuses, QList<int>{});
+        box->accept();
 
         QCOMPARE(caption, QStringLiteral("Vexlore"));
         QCOMPARE(text, French ? "Le dossier qui contient le programme est introuvable (le système a fourni " + Guillemets("vexlore")

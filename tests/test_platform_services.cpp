@@ -11,10 +11,11 @@
 #include <QScreen>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -42,6 +43,12 @@ public:
 private:
     QByteArray m_saved;
 };
+
+// The message box that is up, if any.
+QMessageBox* OpenBox()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
 
 // Records the addresses that reach the desktop's handler.
 class UrlCatcher : public QObject {
@@ -79,29 +86,71 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, failure);
         QCoreApplication::setApplicationName(QStringLiteral("Vexlore"));
-        QString caption;
-        int width = 0;
-        int captionRoom = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            caption = box->windowTitle();
-            width = box->width();
-            QFont titleFont = box->font();
-            titleFont.setBold(true);
-            const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
-            captionRoom = QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * button;
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        int closed = 0;
         vexlore::DesktopServices boxes;
         if (failure)
-            boxes.ShowFailure(text);
+            boxes.ShowFailure(text, [&closed] { ++closed; });
         else
-            boxes.Show(text);
+            boxes.Show(text, [&closed] { ++closed; });
 
+        QMessageBox* box = OpenBox();
+        QVERIFY(box);
+        const QString caption = box->windowTitle();
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        const int button = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+        const int captionRoom = QFontMetrics(titleFont).horizontalAdvance(caption) + 4 * button;
         QCOMPARE(caption, QStringLiteral("Vexlore"));
-        QVERIFY2(width >= captionRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(captionRoom)));
+        QVERIFY2(box->width() >= captionRoom, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(captionRoom)));
+        QCOMPARE(closed, 0);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(closed, 1);
+    }
+
+    // A box returns at once and takes every key and click of the program while it is up; what
+    // follows it runs once, when it is closed, and the box is then gone.
+    void messageBoxHoldsTheProgramUntilClosed_data()
+    {
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("a message") << false;
+        QTest::newRow("a failure") << true;
+    }
+
+    void messageBoxHoldsTheProgramUntilClosed()
+    {
+        QFETCH(bool, failure);
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Next"), &window);
+        int pressed = 0;
+        connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStringList order;
+        vexlore::DesktopServices boxes;
+        const auto closed = [&order] { order << QStringLiteral("closed"); };
+        if (failure)
+            boxes.ShowFailure(QStringLiteral("Gone"), closed);
+        else
+            boxes.Show(QStringLiteral("Try Again"), closed);
+        order << QStringLiteral("returned");
+
+        QPointer<QMessageBox> box = OpenBox();
+        QVERIFY(box);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        // Through the window, as the system hands clicks and keys over.
+        const QPoint onButton = button->mapTo(&window, button->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onButton);
+        button->setFocus();
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        QCOMPARE(pressed, 0);
+
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(order, (QStringList{"returned", "closed"}));
+        QTRY_VERIFY(box.isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(pressed, 1);
     }
 
     // A box never grows past the screen's available width: a long path without spaces wraps,
@@ -110,22 +159,15 @@ private slots:
     {
         const QString path = QStringLiteral("/home/teacher/Vexlore/Pennox/") + QString(251, QLatin1Char('x')) + ".bmp";
         const QString text = QStringLiteral("The flag picture \"%1\" could not be loaded: File not found.").arg(path);
-        QRect box;
-        QRect available;
-        QRect label;
-        int textHeight = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            box = shown->frameGeometry();
-            available = shown->screen()->availableGeometry();
-            auto* textLabel = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            label = QRect(textLabel->mapTo(shown, QPoint(0, 0)), textLabel->size());
-            textHeight = textLabel->heightForWidth(textLabel->width());
-            QTest::keyClick(shown, Qt::Key_Return);
-        });
-        vexlore::DesktopServices().ShowFailure(text);
+        vexlore::DesktopServices().ShowFailure(text, {});
+        QMessageBox* shown = OpenBox();
+        QVERIFY(shown);
+        const QRect box = shown->frameGeometry();
+        const QRect available = shown->screen()->availableGeometry();
+        auto* textLabel = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QRect label(textLabel->mapTo(shown, QPoint(0, 0)), textLabel->size());
+        const int textHeight = textLabel->heightForWidth(textLabel->width());
+        QTest::keyClick(shown, Qt::Key_Return);
 
         QVERIFY2(box.width() <= available.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(available.width())));
         QVERIFY2(label.right() < box.width(), qPrintable(QStringLiteral("%1 >= %2").arg(label.right()).arg(box.width())));

@@ -1,10 +1,10 @@
 #include "scripted_random.h"
 
+#include "failure/failure.h"
+#include "files/double_size_lookup.h"
+#include "files/opened_file.h"
+#include "files/picture_files.h"
 #include "quiz_data/clock_random.h"
-#include "quiz_data/double_size_lookup.h"
-#include "quiz_data/opened_file.h"
-#include "quiz_data/picture_files.h"
-#include "quiz_data/failure.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/shuffle.h"
 

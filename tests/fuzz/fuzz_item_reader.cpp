@@ -4,10 +4,10 @@
 // the 13 the program asks for), and the rest is the list. A first byte from 0x80 chooses the
 // picture check, and the rest is the picture file.
 
-#include "quiz_data/item_reader.h"
-#include "quiz_data/picture_check.h"
-#include "quiz_data/failure.h"
-#include "quiz_data/picture_files.h"
+#include "failure/failure.h"
+#include "files/item_reader.h"
+#include "files/picture_check.h"
+#include "files/picture_files.h"
 #include "quiz_data/quiz_state.h"
 #include "scripted_random.h"
 

@@ -14,8 +14,8 @@ namespace {
 // Prints the messages instead of showing them.
 class PrintedMessages : public vexlore::MessageBoxes {
 public:
-    void Show(const QString& text) override { Print("message", text); }
-    void ShowFailure(const QString& text) override { Print("failure", text); }
+    void Show(const QString& text, std::function<void()>) override { Print("message", text); }
+    void ShowFailure(const QString& text, std::function<void()>) override { Print("failure", text); }
 
 private:
     static void Print(const char* kind, const QString& text)

@@ -1,6 +1,6 @@
-#include "quiz_data/visible_text.h"
+#include "files/visible_text.h"
 
-#include "quiz_data/utf8.h"
+#include "files/utf8.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_data/file_kind.h"
+#include "files/file_kind.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "quiz_data/file_kind.h"
+#include "files/file_kind.h"
 
 namespace vexlore {
 

@@ -1,4 +1,4 @@
-#include "quiz_data/utf8.h"
+#include "files/utf8.h"
 
 namespace vexlore {
 

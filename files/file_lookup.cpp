@@ -1,4 +1,4 @@
-#include "quiz_data/file_lookup.h"
+#include "files/file_lookup.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "quiz_data/opened_file.h"
+#include "files/opened_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
-#include "quiz_data/picture_files.h"
+#include "files/picture_files.h"
 
-#include "quiz_data/file_reason.h"
-#include "quiz_data/opened_file.h"
-#include "quiz_data/visible_text.h"
+#include "files/file_reason.h"
+#include "files/opened_file.h"
+#include "files/visible_text.h"
 
 #include <cstdlib>
 #include <optional>

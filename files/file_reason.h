@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quiz_data/file_kind.h"
-#include "quiz_data/failure.h"
+#include "failure/failure.h"
+#include "files/file_kind.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "quiz_data/failure.h"
+#include "failure/failure.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "quiz_data/double_size_lookup.h"
-#include "quiz_data/failure.h"
-#include "quiz_data/file_lookup.h"
-#include "quiz_data/picture_check.h"
+#include "failure/failure.h"
+#include "files/double_size_lookup.h"
+#include "files/file_lookup.h"
+#include "files/picture_check.h"
 
 #include <filesystem>
 #include <string>

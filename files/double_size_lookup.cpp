@@ -1,4 +1,4 @@
-#include "quiz_data/double_size_lookup.h"
+#include "files/double_size_lookup.h"
 
 #include <string_view>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_data/file_lookup.h"
+#include "files/file_lookup.h"
 
 #include <filesystem>
 #include <map>

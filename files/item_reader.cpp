@@ -1,6 +1,6 @@
-#include "quiz_data/item_reader.h"
+#include "files/item_reader.h"
 
-#include "quiz_data/utf8.h"
+#include "files/utf8.h"
 
 #include <array>
 #include <streambuf>

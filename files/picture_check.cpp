@@ -1,4 +1,4 @@
-#include "quiz_data/picture_check.h"
+#include "files/picture_check.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "quiz_data/file_reason.h"
+#include "files/file_reason.h"
 
-#include "quiz_data/visible_text.h"
+#include "files/visible_text.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,226 @@
+// Every message box of the program, held open: what the windows show while it is up, that no key
+// or click reaches them meanwhile, and what they show once it is closed.
+#include "form_driver.h"
+
+#include "widgets/control_state.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The program on the default data (or on a copy of it), with one window open from the menu.
+struct Program {
+    explicit Program(AppFixture::Use use) : app(use), main(app.Folder()) {}
+
+    QWidget* Window() const { return main.Current()->widget(); }
+
+    template <typename T = QAbstractButton>
+    T* Control(const QString& name) const
+    {
+        auto* control = Window()->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    QString Text(const QString& label) const { return Control<QLabel>(label)->text(); }
+    void Click(const QString& button) const { Control(button)->click(); }
+    void Click(const QString& button, int times) const
+    {
+        for (int i = 0; i < times; ++i)
+            Click(button);
+    }
+
+    // Learn 2: picks the flag of slot `flag` and then its name, wherever the name is.
+    void MatchFlag(int flag) const
+    {
+        Click(QStringLiteral("Option1_%1").arg(flag));
+        const QString name = vexlore::Tag(*Control<QLabel>(QStringLiteral("Image1_%1").arg(flag)));
+        for (int i = 0; i < 4; ++i) {
+            if (Control(QStringLiteral("Option2_%1").arg(i))->text() == name)
+                return Click(QStringLiteral("Option2_%1").arg(i));
+        }
+        qFatal("no name button reads %s", qPrintable(name));
+    }
+
+    AppFixture app;
+    MainWindowDriver main;
+};
+
+using Step = std::function<void(Program&)>;
+using Probe = std::function<QString(const Program&)>;
+
+const QString Guard = QStringLiteral("Press Start to Continue");
+
+QString Shown(bool shown, const char* what)
+{
+    return QString::fromLatin1(what) + (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AppFixture::Use)
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Probe)
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsWaitForTheBox_data()
+    {
+        QTest::addColumn<AppFixture::Use>("use");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Step>("before");
+        QTest::addColumn<Step>("showBox");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Probe>("probe");
+        QTest::addColumn<QString>("whileUp");
+        QTest::addColumn<QString>("afterClosed");
+
+        const Probe learn1 = [](const Program& p) {
+            return p.Text("Label1") + u'|' + p.Text("lblProgress") + u'|'
+                   + Shown(!p.Control<QLabel>("Image2")->pixmap().isNull(), "flag");
+        };
+        QTest::newRow("Learn 1: Start") << AppFixture::ReadOnly << "mnuField1"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
+            << Step([](Program& p) { p.Click("Command1"); }) << "Click on NEXT to Continue"
+            << learn1 << "||flag hidden" << "||flag hidden";
+        QTest::newRow("Learn 1: Next after the last flag") << AppFixture::ReadOnly << "mnuField1"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
+            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << learn1 << "Yukon|Flag 13 of 13|flag shown" << "Yukon|Flag 13 of 13|flag shown";
+
+        const Probe learn2 = [](const Program& p) {
+            return p.Text("Label1_0") + u'|' + Shown(p.Control("Option1_0")->isVisible(), "first flag") + u'|'
+                   + p.Text("lblPage");
+        };
+        QTest::newRow("Learn 2: Start") << AppFixture::ReadOnly << "mnufield2"
+            << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
+            << Step([](Program& p) { p.Click("Command4"); }) << "Click on NEXT to Continue"
+            << learn2 << "|first flag hidden|" << "|first flag hidden|";
+        QTest::newRow("Learn 2: Corect") << AppFixture::ReadOnly << "mnufield2"
+            << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
+            << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
+            << learn2 << "|first flag shown|Page 1 of 3" << "Alberta|first flag hidden|Page 1 of 3";
+        QTest::newRow("Learn 2: Next after the last page") << AppFixture::ReadOnly << "mnufield2"
+            << Step([](Program& p) { p.Click("Command4"); p.Click("Command2", 3); })
+            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << learn2 << "|first flag shown|Page 3 of 3" << "|first flag shown|Page 3 of 3";
+
+        const Probe selfTest = [](const Program& p) {
+            return Shown(p.Control("Option5_0")->isVisible(), "answers") + u'|' + p.Text("lblScore") + u'|'
+                   + Shown(p.Control("cmdPractise")->isVisible(), "Practise Missed");
+        };
+        const QString start = QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n"
+                                             "      Click on NEXT to Continue");
+        QTest::newRow("Self Test: Start") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
+            << Step([](Program& p) { p.Click("Command1"); }) << start << selfTest
+            << "answers shown|Question 1 of 13 · 0 right at the first try|Practise Missed hidden"
+            << "answers hidden||Practise Missed hidden";
+        QTest::newRow("Self Test: verdict") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
+            << Step([](Program& p) {
+                   for (int i = 0; i < 4; ++i) {
+                       if (p.Control(QStringLiteral("Option5_%1").arg(i))->text() == QStringLiteral("Alberta"))
+                           return p.Click(QStringLiteral("Option5_%1").arg(i));
+                   }
+               })
+            << "             Correct" << selfTest
+            << "answers shown|Question 1 of 13 · 0 right at the first try|Practise Missed hidden"
+            << "answers shown|Question 1 of 13 · 1 right at the first try|Practise Missed hidden";
+        QTest::newRow("Self Test: Next after the last question") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
+            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
+            << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown";
+        QTest::newRow("Self Test: Practise Missed") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
+            << Step([](Program& p) { p.Click("cmdPractise"); })
+            << "Practise the flags you missed, then press Start for a new run." << selfTest
+            << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown"
+            << "answers hidden||Practise Missed hidden";
+        QTest::newRow("Self Test: Next after the last practice question") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) {
+                   p.Click("Command1");
+                   p.Click("Command2", 14);
+                   p.Click("cmdPractise");
+                   p.Click("Command2", 13);
+               })
+            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
+            << "answers shown|Practice finished: 0 of 13 right at the first try|Practise Missed shown";
+
+        QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
+            << Step([](Program& p) { p.Click("cmdSysInfo"); }) << "System Information Is Unavailable At This Time"
+            << Probe([](const Program& p) { return p.Window()->windowTitle(); }) << "About Vexlore"
+            << "About Vexlore";
+
+        // The program ends once the failure's box is closed, not before.
+        QTest::newRow("a failure") << AppFixture::Changed << "mnuField1"
+            << Step([](Program& p) {
+                   QVERIFY(QFile::remove(p.app.FilePath(QStringLiteral("Pennox/Alberta.bmp"))));
+                   p.Click("Command1");
+               })
+            << Step([](Program& p) { p.Click("Command2"); }) << QString()
+            << Probe([](const Program& p) {
+                   return QStringLiteral("ended %1 time(s)").arg(p.main.fake.programEnd.statuses.size());
+               })
+            << "ended 0 time(s)" << "ended 1 time(s)";
+    }
+
+    void windowsWaitForTheBox()
+    {
+        QFETCH(AppFixture::Use, use);
+        QFETCH(QString, command);
+        QFETCH(Step, before);
+        QFETCH(Step, showBox);
+        QFETCH(QString, text);
+        QFETCH(Probe, probe);
+        QFETCH(QString, whileUp);
+        QFETCH(QString, afterClosed);
+
+        Program program(use);
+        program.main.Trigger(qPrintable(command));
+        before(program);
+        RecordingMessages& messages = program.main.fake.messages;
+        messages.shown.clear();
+        messages.holdOpen = true;
+
+        showBox(program);
+        QVERIFY(messages.IsOpen());
+        if (text.isEmpty())
+            QCOMPARE(messages.failures.size(), 1);
+        else
+            QCOMPARE(messages.shown, QStringList{text});
+        QCOMPARE(probe(program), whileUp);
+
+        // Nothing gets through to the windows while the box is up: not a click on "Next" (or on
+        // the window's first button where it has none), nor an answer's key.
+        QWidget* frame = program.main.window.get();
+        QAbstractButton* button = program.Window()->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (!button)
+            button = program.Window()->findChild<QAbstractButton*>();
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, button->mapTo(frame, button->rect().center()));
+        QTest::keyClick(frame->windowHandle(), Qt::Key_1);
+        MainWindowDriver::Settle();
+        QCOMPARE(probe(program), whileUp);
+        QCOMPARE(messages.shown.size() + messages.failures.size(), 1);
+
+        messages.Close();
+        MainWindowDriver::Settle();
+        QVERIFY(!messages.IsOpen());
+        QCOMPARE(probe(program), afterClosed);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "test_message_boxes.moc"
