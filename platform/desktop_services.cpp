@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 #include <QUrl>
 
@@ -54,8 +55,8 @@ protected:
 
 void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> closed)
 {
-    auto* box = new ScreenWideMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                                         QApplication::activeWindow());
+    QWidget* const owner = QApplication::activeWindow();
+    auto* box = new ScreenWideMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Every window of the program waits for the box, as for a box that held the program until
     // it was closed, without a loop of its own (which a browser cannot run).
@@ -70,6 +71,13 @@ void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> 
         grid->addItem(new QSpacerItem(CaptionWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // The window the box was over takes the keyboard back before anything follows the box, which
+    // may show a box of its own: a browser, or a display without a window manager, gives it back
+    // to no window.
+    QObject::connect(box, &QDialog::finished, box, [owner = QPointer<QWidget>(owner)] {
+        if (owner)
+            owner->activateWindow();
+    });
     if (closed)
         QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
     box->show();

@@ -6,7 +6,8 @@
 # host's Qt tools and Qt's French texts, zip, msitools and wixl for the installer) and its runs
 # under wine (wine, Xvfb, openbox), with --web those the browser build needs (emscripten, the
 # host's Qt tools, the faces the page carries, zip) and its check in a browser (Chromium and a
-# DevTools client, and Pillow to compare its pictures), and with --fresh those scripts/fresh_check.sh needs on the host.
+# DevTools client, Pillow to compare its pictures and Tesseract to read its texts), and with
+# --fresh those scripts/fresh_check.sh needs on the host.
 # Installs only what is missing, so a second run costs a fraction of a second.
 set -euo pipefail
 
@@ -29,7 +30,8 @@ case "${1:-}" in
                          python3 python3-xlib) ;;
     --web) packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools qt6-tools-dev
                      qt6-l10n-tools qt6-translations-l10n fonts-liberation2 python3 zip
-                     chromium python3-websocket python3-pil) ;;
+                     chromium python3-websocket python3-pil tesseract-ocr tesseract-ocr-eng
+                     tesseract-ocr-fra) ;;
     --fresh) packages=(debootstrap git xvfb xdotool) ;;
 esac
 

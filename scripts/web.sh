@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vexlore for the browser (WebAssembly) against the Qt for WebAssembly in ../shared/qt6-wasm
-# (or the folder named by VEXLORE_QT_WASM) in build/web; lays out the folder to publish,
+# (or the folder named by VEXLORE_QT_WASM, or else one built once from Debian's source into
+# ~/.cache/vexlore/qt6-wasm, scripts/qt_folder.sh) in build/web; lays out the folder to publish,
 # build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader, the icon, the data
 # package), and zips it beside it. The data package holds the list files and the pictures of
 # data/, or of the folder given with --data. Then, unless --no-test is given, runs the page in
@@ -20,14 +21,10 @@ while [[ $# -gt 0 ]]; do
 done
 data=$(realpath "$data")
 
-qt=$(realpath -m "${VEXLORE_QT_WASM:-../shared/qt6-wasm}")
 build=build/web
 
 scripts/install-deps.sh --web
-if [[ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
-    echo "No Qt for WebAssembly in $qt: see ../shared/qt6-wasm/BUILD.md, or set VEXLORE_QT_WASM." >&2
-    exit 1
-fi
+qt=$(scripts/qt_folder.sh wasm)
 
 # Debian's emscripten, through the "emsdk" folder that Qt's CMake expects; emcc's optimizer needs
 # Debian's node modules.

@@ -60,8 +60,8 @@ class Server:
 
 
 class Browser:
-    """Headless Chromium with one page, 1024 x 768 CSS pixels, in the language `language`.
-    WebGL is drawn by SwiftShader, on the processor."""
+    """Headless Chromium with one page of 1024 x 768 CSS pixels at `scale` device pixels each, in
+    the language `language`. WebGL is drawn by SwiftShader, on the processor."""
 
     def __init__(self, language="en-US", scale=1):
         self.profile = tempfile.mkdtemp(prefix="vexlore-chromium-")
@@ -72,7 +72,7 @@ class Browser:
             "--no-first-run", "--disable-quic", "--disable-extensions", "--mute-audio",
             f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
             f"--lang={language}", f"--accept-lang={language}",
-            "--window-size=1024,768", f"--force-device-scale-factor={scale}",
+            "--window-size=1024,768",
             "about:blank",
         ]
         self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,
@@ -95,6 +95,8 @@ class Browser:
                                                   suppress_origin=True)
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # The window's size includes the browser's own parts: the page's size is set itself.
+        self.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=scale, mobile=False)
 
     def call(self, method, **params):
         """Sends one DevTools command and returns its result; events met meanwhile are kept."""
@@ -162,6 +164,7 @@ KEYS = {
     "Enter": dict(name="Enter", text="\r", key_code=13),
     "Space": dict(name=" ", text=" ", code="Space", key_code=32),
     "Tab": dict(name="Tab", key_code=9),
+    "Shift+Tab": dict(name="Tab", key_code=9, modifiers=8),
     "Alt": dict(name="Alt", code="AltLeft", key_code=18),
     "Right": dict(name="ArrowRight", key_code=39),
     "Left": dict(name="ArrowLeft", key_code=37),
