@@ -1,5 +1,6 @@
 #include "widgets/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
@@ -20,6 +21,10 @@ void InstallFontSubstitutes()
     RegisterBuiltInFaces();
     for (const char* face : {"LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf", "LiberationSerif-BoldItalic.ttf"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QString::fromLatin1(face));
+    // Every other text (menus, boxes, the About window) is in the desktop's own font, which on
+    // Debian is DejaVu Sans at 9 points; the browser's platform carries that face, but starts
+    // with a larger font of its own.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     // As on Linux: Liberation Sans and Serif share the metrics of Arial and Times New Roman, and
     // Liberation Sans is the closest in width to "MS Sans Serif".
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

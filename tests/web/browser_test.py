@@ -139,7 +139,7 @@ def welcome_and_learn1(url, data, shots, logo):
         check(reads(pupil.screen, "eng", "MDIForm1 - [Welcome]", "Learn 1", "Self Test", "Exit"),
               "the welcome window's title and menu are read")
         pupil.save(shots, "welcome.png")
-        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Start", "Next"),
+        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Show Name"),
               "Alt, Right, Enter opens Learn 1")
         check(pupil.keys("Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"), "Start shows its box")
         check(pupil.keys("Enter"), "Enter closes the box")
