@@ -1,6 +1,6 @@
 // Memory over a long lesson: opens and closes the three exercise windows in turn, each time
 // pressing Start and Next so that a flag is shown, and prints the resident memory and the bytes
-// the heap holds in use every 50 turns. Offscreen, on a copy of the default data, with message
+// the heap holds in use every 50 turns. Offscreen, on the default data where it lies, with message
 // boxes going to the recording fakes. At the end it empties Qt's pixmap cache and reports once
 // more, to tell what that cache holds from what the windows keep.
 //   bench_exercise_memory [turns]   (500 by default)

@@ -1,6 +1,6 @@
 // The time of single user actions, each one handler call timed alone: the window is brought
 // into the state the action needs outside the timed region, and the event loop runs between
-// repetitions as it would between two clicks. Offscreen, on a copy of the default data, with
+// repetitions as it would between two clicks. Offscreen, on the default data where it lies, with
 // message boxes going to the recording fakes so that nothing waits for a user.
 #include "form_driver.h"
 
@@ -27,11 +27,9 @@ using vexlore::QuizState;
 
 namespace {
 
-// The last list position; a counter there has shown a whole run.
-constexpr int LastPosition = QuizState::ListLength - 1;
 constexpr int SlotsPerPage = 4;
 
-// The main window alone, started on a copy of the default data.
+// The main window alone, started on the default data.
 struct MainWindowOnData {
     AppFixture app;
     MainWindowDriver main{app.Folder()};
@@ -78,7 +76,7 @@ void Learn1Next(benchmark::State& state)
 {
     auto& learn1 = Opened(fixtures->learn1, "mnuField1", &vexlore::Form2::Command1_Click);
     for (auto _ : state) {
-        if (learn1.Quiz().AlphaCount >= LastPosition)
+        if (learn1.Quiz().AlphaCount >= QuizState::LastPosition)
             learn1.form->Command1_Click();
         TimeOnce(state, [&] { learn1.form->Command2_Click(); });
     }
@@ -88,7 +86,7 @@ void Learn2Page(benchmark::State& state)
 {
     auto& learn2 = Opened(fixtures->learn2Pages, "mnufield2", &vexlore::Form1::Command4_Click);
     for (auto _ : state) {
-        if (learn2.Quiz().AlphaCount + SlotsPerPage - 1 > LastPosition)
+        if (learn2.Quiz().AlphaCount + SlotsPerPage - 1 > QuizState::LastPosition)
             learn2.form->Command4_Click();
         TimeOnce(state, [&] { learn2.form->Command2_Click(); });
     }
@@ -98,7 +96,7 @@ void SelfTestNext(benchmark::State& state)
 {
     auto& selfTest = Opened(fixtures->selfTest, "xself", &vexlore::Form3::Command1_Click);
     for (auto _ : state) {
-        if (selfTest.Quiz().AlphaCount >= LastPosition)
+        if (selfTest.Quiz().AlphaCount >= QuizState::LastPosition)
             selfTest.form->Command1_Click();
         TimeOnce(state, [&] { selfTest.form->Command2_Click(); });
     }
@@ -112,7 +110,7 @@ void Learn2MatchClick(benchmark::State& state)
     int& slot = fixtures->nextPairSlot;
     for (auto _ : state) {
         if (slot == SlotsPerPage) {
-            if (learn2.Quiz().AlphaCount + SlotsPerPage - 1 > LastPosition)
+            if (learn2.Quiz().AlphaCount + SlotsPerPage - 1 > QuizState::LastPosition)
                 learn2.form->Command4_Click();
             learn2.form->Command2_Click();
             learn2.Shown().clear();

@@ -78,8 +78,8 @@ QPixmap DoubleSizePixmap(PictureFiles& files, const QImage& picture, const std::
 
 } // namespace
 
-FlagPictures::FlagPictures(std::filesystem::path appFolder)
-    : m_files(std::move(appFolder))
+FlagPictures::FlagPictures(std::filesystem::path appFolder, NameKey key)
+    : m_files(std::move(appFolder), std::move(key))
 {
 }
 

@@ -15,10 +15,8 @@ namespace vexlore {
 // double-size version by the display's device pixel ratio.
 class FlagPictures {
 public:
-    explicit FlagPictures(std::filesystem::path appFolder);
-
-    // How picture files are matched when no file has the exact name (PictureFiles::SetNameKey).
-    void SetNameKey(NameKey key) { m_files.SetNameKey(std::move(key)); }
+    // `key` is how picture files are matched when no file has the exact name (PictureFiles).
+    FlagPictures(std::filesystem::path appFolder, NameKey key);
 
     // Shows the flag of `name` (PictureFiles::FlagPicturePath) in the image control `image`, as
     // ShowFile does.
@@ -34,8 +32,6 @@ public:
 
     // Removes the picture from the image control.
     static void Clear(QLabel& image);
-
-    PictureFiles& Files() { return m_files; }
 
 private:
     PictureFiles m_files;

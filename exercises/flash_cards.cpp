@@ -11,16 +11,13 @@ namespace vexlore {
 
 namespace {
 
-// The last list position; a counter at or past it has shown the whole run.
-constexpr int LastPosition = QuizState::ListLength - 1;
-
 // How many more flags Next shows in the mode whose counter is `modeCount` before a guard stops
 // it: none once either counter is at the end.
 int FlagsLeft(const QuizState& quiz, int modeCount)
 {
-    if (quiz.RandomCount >= LastPosition || quiz.AlphaCount >= LastPosition)
+    if (quiz.RandomCount >= QuizState::LastPosition || quiz.AlphaCount >= QuizState::LastPosition)
         return 0;
-    return LastPosition - modeCount;
+    return QuizState::LastPosition - modeCount;
 }
 
 } // namespace
@@ -63,11 +60,11 @@ void Form2::Command1_Click()
 void Form2::Command2_Click()
 {
     // "12 or more" rather than "12": another window may have moved a counter past the list.
-    if (m_quiz.RandomCount >= LastPosition) {
+    if (m_quiz.RandomCount >= QuizState::LastPosition) {
         Tell(m_platform, tr("Press Start To Continue"));
         return;
     }
-    if (m_quiz.AlphaCount >= LastPosition) {
+    if (m_quiz.AlphaCount >= QuizState::LastPosition) {
         Tell(m_platform, tr("Press Start to Continue"));
         return;
     }

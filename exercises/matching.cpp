@@ -26,9 +26,6 @@ constexpr int SlotsPerPage = 4;
 // A counter at or past this has shown the run's three pages.
 constexpr int RunEnd = 12;
 
-// The last list position, and the last entry of RandomOrder that holds one.
-constexpr int LastPosition = QuizState::ListLength - 1;
-
 // Where a page starts reading. Another window's Start leaves a counter at -1; that counts as
 // the beginning of the list, so no position before it is ever read.
 int PageStart(int counter)
@@ -39,7 +36,7 @@ int PageStart(int counter)
 // Whether a page from `counter` would read past the last list position (or RandomOrder entry).
 bool PageRunsPastTheList(int counter)
 {
-    return PageStart(counter) + SlotsPerPage - 1 > LastPosition;
+    return PageStart(counter) + SlotsPerPage - 1 > QuizState::LastPosition;
 }
 
 // How many more pages Next shows in the mode before one of its guards stops it.
@@ -107,6 +104,9 @@ void Form1::Form_Load()
 
 void Form1::Command4_Click()
 {
+    // Seeded twice here and once more by ShuffleChoices. One seeding would do; the others are
+    // kept because Learn 2's Start has always seeded so, and they cost nothing: every seeding
+    // starts a sequence of its own (RandomSource), so the orders are as random as after one.
     m_quiz.SeedFromClock();
     m_quiz.AlphaCount = 0;
     m_quiz.RandomCount = 0;

@@ -19,9 +19,6 @@ namespace vexlore {
 
 namespace {
 
-// The last list position; a counter at or past it has shown the whole run.
-constexpr int LastPosition = QuizState::ListLength - 1;
-
 // From this question on, the alphabetic wrong answers are taken from a fixed place in the list,
 // because the three positions after the right one would run past its end.
 constexpr int FirstFixedAlphabeticQuestion = 10;
@@ -133,7 +130,7 @@ void Form3::Command2_Click()
     }
 
     // "12 or more" rather than "12": another window may have moved the counter past the list.
-    if (m_quiz.AlphaCount >= LastPosition) {
+    if (m_quiz.AlphaCount >= QuizState::LastPosition) {
         Tell(m_platform, tr("Press Start to Continue"), this, &Form3::EndRun);
         return;
     }
@@ -234,7 +231,7 @@ void Form3::AnswerKey_Press(short Index)
 
 int Form3::QuestionsLeft() const
 {
-    return std::max(LastPosition - m_quiz.AlphaCount, 0);
+    return std::max(QuizState::LastPosition - m_quiz.AlphaCount, 0);
 }
 
 void Form3::Miss(Round& round)

@@ -15,7 +15,7 @@ namespace vexlore {
 class DoubleSizeLookup {
 public:
     // `key` is the rule by which names match, the one every other file of the program is found by.
-    explicit DoubleSizeLookup(NameKey key = AsciiCaseKey) : m_key(std::move(key)) {}
+    explicit DoubleSizeLookup(NameKey key) : m_key(std::move(key)) {}
 
     // The double-size version of the picture at `picture` (a path whose file name is the picture's
     // name as found on disk), or an empty path when its folder holds none.

@@ -119,15 +119,11 @@ PictureFormat CheckPictureBytes(const std::filesystem::path& path, const std::st
 
 } // namespace
 
-PictureFiles::PictureFiles(std::filesystem::path appFolder)
+PictureFiles::PictureFiles(std::filesystem::path appFolder, NameKey key)
     : m_appFolder(std::move(appFolder))
+    , m_nameKey(key)
+    , m_doubleSizes(std::move(key))
 {
-}
-
-void PictureFiles::SetNameKey(NameKey key)
-{
-    m_nameKey = key;
-    m_doubleSizes = DoubleSizeLookup(std::move(key));
 }
 
 void PictureFiles::ThrowLoadFailure(const std::filesystem::path& path, Failure::Argument reason)

@@ -21,11 +21,9 @@ public:
         PictureFormat format = PictureFormat::Unknown;
     };
 
-    explicit PictureFiles(std::filesystem::path appFolder);
-
-    // How picture files are matched when no file has the exact name (FindIgnoringCase), for the
-    // pictures and their double-size versions alike. The default ignores ASCII letter case.
-    void SetNameKey(NameKey key);
+    // `key` is how picture files are matched when no file has the exact name (FindIgnoringCase),
+    // for the pictures and their double-size versions alike.
+    PictureFiles(std::filesystem::path appFolder, NameKey key);
 
     // The flag picture of `name`: <app folder>/Pennox/<name>.bmp with the platform's separator,
     // the folder and the file found by the name key. The name is used exactly as stored; ""
@@ -49,7 +47,7 @@ public:
 
 private:
     std::filesystem::path m_appFolder;
-    NameKey m_nameKey = AsciiCaseKey;
+    NameKey m_nameKey;
     DoubleSizeLookup m_doubleSizes;
 };
 

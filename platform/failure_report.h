@@ -28,9 +28,11 @@ void ReportUnexpectedFailure(Platform& platform, const char* what);
 // Shows that an unknown failure occurred, and ends the program likewise.
 void ReportUnknownFailure(Platform& platform);
 
-// Runs one event handler. This is the one place where a failure is caught: one that escapes
-// the handler is reported in a message box naming it, and the program ends. Handlers
-// themselves never catch.
+// Runs one event handler. This is where a failure is caught: one that escapes the handler is
+// reported in a message box naming it, and the program ends. Handlers let failures pass, but for
+// two that are part of what they do: a double-size picture that cannot be shown gives way to the
+// picture itself (FlagPictures::ShowFile), and a system information viewer that cannot be found
+// or started is told as unavailable (frmAbout::StartSysInfo).
 template <typename Handler>
 void RunHandler(Platform& platform, Handler&& handler) noexcept
 {

@@ -11,8 +11,10 @@
 
 namespace vexlore {
 
-QuizState::QuizState(std::filesystem::path appFolder, RandomSource& random)
+QuizState::QuizState(std::filesystem::path appFolder, NameKey key, std::string preferredList, RandomSource& random)
     : m_appFolder(std::move(appFolder))
+    , m_nameKey(std::move(key))
+    , m_preferredList(std::move(preferredList))
     , m_random(random)
 {
     SeedFromClock();

@@ -21,13 +21,23 @@ namespace vexlore {
 class QuizState {
 public:
     static constexpr int ListLength = 13;
+    // The last list position, and the last entry of RandomOrder that holds one: a counter at or
+    // past it has shown the whole run.
+    static constexpr int LastPosition = ListLength - 1;
     static constexpr int NoPick = 5;
 
     // Seeds `random` and gives RandomOrder and ChoiceOrder a real random order, so that no
     // window ever works from an order that was never made. Everything else starts empty.
-    // `appFolder` is where the list file and the picture folder are found.
-    QuizState(std::filesystem::path appFolder, RandomSource& random);
+    // `appFolder` is where the list file is found, by the name rule `key` when no file has the
+    // exact name. `preferredList` is the list read in place of the one a window asks for, when
+    // the application folder holds it (a list in the user's language): a bare file name, found
+    // as the asked one is; empty, the asked list is always read.
+    QuizState(std::filesystem::path appFolder, NameKey key, std::string preferredList, RandomSource& random);
 
+    // The arrays are longer than what they hold, and the slots past it are never written
+    // (ProvinceNames 13 to 52, RandomOrder 13, ChoiceOrder 4): each window checks the counters
+    // only against its own bounds, so one that reads at a counter another window moved past 12
+    // finds an empty name or position 0 there, never a place outside the array.
     std::array<std::string, 53> ProvinceNames{}; // 0..12: the names in list order
     int AlphaCount = 0;
     int RandomCount = 0;
@@ -55,22 +65,11 @@ public:
     // Seeds the generator from the clock.
     void SeedFromClock();
 
-    // The list file read in place of the one a window asks for, when the application folder
-    // holds it (a list in the user's language): a bare file name, found as the asked one is.
-    // Empty, the default: the asked list is read.
-    void SetPreferredList(std::string fileName) { m_preferredList = std::move(fileName); }
-
-    // How the list file is matched when no file has the exact name
-    // (FindIgnoringCase). The default ignores ASCII letter case.
-    void SetNameKey(NameKey key) { m_nameKey = std::move(key); }
-
-    const std::filesystem::path& AppFolder() const { return m_appFolder; }
-
 private:
     std::filesystem::path m_appFolder;
-    RandomSource& m_random;
+    NameKey m_nameKey;
     std::string m_preferredList;
-    NameKey m_nameKey = AsciiCaseKey;
+    RandomSource& m_random;
 };
 
 } // namespace vexlore

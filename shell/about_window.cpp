@@ -80,7 +80,7 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::lblLink_Click()
 {
-    OpenLink(m_ui->lblLink->text());
+    m_platform.links.OpenLink(m_ui->lblLink->text());
 }
 
 void frmAbout::StartSysInfo()
@@ -116,11 +116,6 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
         break;
     }
     QWidget::keyPressEvent(event);
-}
-
-void frmAbout::OpenLink(const QString& text)
-{
-    m_platform.links.OpenLink(text);
 }
 
 } // namespace vexlore

@@ -43,8 +43,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OpenLink(const QString& text);
-
     std::unique_ptr<Ui::frmAbout> m_ui;
     Platform& m_platform;
     WelcomeWindowSwitch m_welcome;

@@ -1,8 +1,5 @@
 #include "shell/application_setup.h"
 
-#include "exercises/flag_pictures.h"
-#include "platform/file_name_key.h"
-#include "quiz_data/quiz_state.h"
 #include "resources/resources.h"
 #include "widgets/fonts.h"
 #include "widgets/keyboard_style.h"
@@ -34,13 +31,6 @@ Language SetUpLanguage(const std::filesystem::path& appFolder)
 #endif
     InstallTranslations(language, appFolder);
     return language;
-}
-
-void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language)
-{
-    pictures.SetNameKey(FileNameKey);
-    quiz.SetNameKey(FileNameKey);
-    quiz.SetPreferredList(ProvinceListFor(language));
 }
 
 } // namespace vexlore

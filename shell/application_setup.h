@@ -6,9 +6,6 @@
 
 namespace vexlore {
 
-class FlagPictures;
-class QuizState;
-
 // The application title: the caption of the main window and of every message box.
 inline constexpr char ApplicationTitle[] = "Vexlore";
 
@@ -21,9 +18,5 @@ void SetUpApplication();
 // a browser is the browser's), with Qt's own found as InstallTranslations says, and returns that
 // language. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder);
-
-// Makes the quiz data read the list of `language` where there is one, and the list and the
-// pictures match file names whatever their letter case and Unicode normal form.
-void SetUpQuiz(QuizState& quiz, FlagPictures& pictures, Language language);
 
 } // namespace vexlore

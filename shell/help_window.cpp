@@ -36,17 +36,12 @@ void frmHelp1::Form_Load()
 
 void frmHelp1::lblLink_Click()
 {
-    OpenLink(m_ui->lblLink->text());
+    m_platform.links.OpenLink(m_ui->lblLink->text());
 }
 
 void frmHelp1::mnuExit_Click()
 {
     UnloadWindow(*this);
-}
-
-void frmHelp1::OpenLink(const QString& text)
-{
-    m_platform.links.OpenLink(text);
 }
 
 } // namespace vexlore

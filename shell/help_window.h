@@ -28,8 +28,6 @@ public:
     void mnuExit_Click();
 
 private:
-    void OpenLink(const QString& text);
-
     std::unique_ptr<Ui::frmHelp1> m_ui;
     Platform& m_platform;
 };

@@ -77,13 +77,13 @@ protected:
 
 } // namespace
 
-MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSource& random,
-                   QWidget* parent)
+MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, NameKey key, std::string preferredList,
+                   RandomSource& random, QWidget* parent)
     : QMainWindow(parent),
       m_ui(std::make_unique<Ui::MDIForm1>()),
       m_platform(platform),
-      m_quiz(appFolder, random),
-      m_pictures(std::move(appFolder))
+      m_quiz(appFolder, key, std::move(preferredList), random),
+      m_pictures(std::move(appFolder), std::move(key))
 {
     m_ui->setupUi(this);
     setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));

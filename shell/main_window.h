@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class QAction;
 class QMdiSubWindow;
@@ -32,9 +33,11 @@ public:
     // The child windows, at most one of each open at a time.
     enum class Child { Welcome, Help, Learn1, Learn2, SelfTest, About };
 
-    // `appFolder` is where the exercise windows find the list file and the pictures.
-    MDIForm1(Platform& platform, std::filesystem::path appFolder, RandomSource& random,
-             QWidget* parent = nullptr);
+    // `appFolder` is where the exercise windows find the list file and the pictures, by the name
+    // rule `key` when no file has the exact name; `preferredList` is the list they read in place
+    // of the one they ask for, where the folder holds it (QuizState).
+    MDIForm1(Platform& platform, std::filesystem::path appFolder, NameKey key, std::string preferredList,
+             RandomSource& random, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
     // Sets the application title and opens the welcome window; run once, before showing.

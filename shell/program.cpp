@@ -3,10 +3,12 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
+#include "platform/file_name_key.h"
 #include "platform/platform.h"
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
 #include "shell/main_window.h"
+#include "translations/language.h"
 
 #include <QApplication>
 
@@ -43,8 +45,9 @@ int RunProgram(int& argc, char* argv[])
         return QApplication::exec();
     }
 
-    MDIForm1 mainWindow(platform, appFolder, random);
-    SetUpQuiz(mainWindow.Quiz(), mainWindow.Pictures(), language);
+    // The list and the pictures are matched whatever their letter case and Unicode normal form,
+    // and the list of the user's language is read where there is one.
+    MDIForm1 mainWindow(platform, appFolder, FileNameKey, ProvinceListFor(language), random);
     mainWindow.MDIForm_Load();
     mainWindow.showMaximized();
     return QApplication::exec();

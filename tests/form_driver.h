@@ -61,8 +61,7 @@ private:
     const char* m_command;
 };
 
-// The window that `command` opens, whatever its class, in a program started on a copy of the
-// default data.
+// The window that `command` opens, whatever its class, in a program started on the default data.
 struct OpenedWindow {
     explicit OpenedWindow(const QString& command) : main(app.Folder())
     {

@@ -2,8 +2,10 @@
 
 #include "fake_platform.h"
 
+#include "platform/file_name_key.h"
 #include "quiz_data/clock_random.h"
 #include "shell/main_window.h"
+#include "translations/language.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -14,10 +16,13 @@
 #include <filesystem>
 #include <memory>
 
-// The program's main window with recording fakes, started as the program starts it.
+// The program's main window with recording fakes, started as the program starts it in `language`:
+// on the name rule it ships and with the list of that language where there is one.
 struct MainWindowDriver {
-    explicit MainWindowDriver(const std::filesystem::path& appFolder)
-        : window(std::make_unique<vexlore::MDIForm1>(fake.platform, appFolder, random))
+    explicit MainWindowDriver(const std::filesystem::path& appFolder,
+                              vexlore::Language language = vexlore::Language::English)
+        : window(std::make_unique<vexlore::MDIForm1>(fake.platform, appFolder, vexlore::FileNameKey,
+                                                     vexlore::ProvinceListFor(language), random))
     {
         window->MDIForm_Load();
         window->showMaximized();

@@ -7,6 +7,7 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
+#include "platform/file_name_key.h"
 #include "widgets/control_state.h"
 
 #include <QBuffer>
@@ -986,7 +987,7 @@ private slots:
 
 private:
     // Asked for nothing here: the offscreen screen has one device pixel per pixel.
-    vexlore::FlagPictures m_pictures{std::filesystem::path()};
+    vexlore::FlagPictures m_pictures{std::filesystem::path(), vexlore::FileNameKey};
 };
 
 QTEST_MAIN(TestBadInput)

@@ -2,7 +2,6 @@
 
 #include "platform/failure_report.h"
 #include "resources/resources.h"
-#include "shell/application_setup.h"
 #include "shell/about_window.h"
 #include "shell/welcome_window.h"
 
@@ -195,7 +194,6 @@ private slots:
             QVERIFY(QFile::remove(learn1.app.FilePath(QString::fromUtf8(french))));
         QVERIFY(QFile::rename(learn1.app.FilePath(Manitoba), learn1.app.FilePath("Pennox/" + normal)));
         QVERIFY(QFile::rename(learn1.app.FilePath(ManitobaDouble), learn1.app.FilePath("Pennox/" + sharp)));
-        vexlore::SetUpQuiz(learn1.Quiz(), learn1.main.window->Pictures(), vexlore::Language::English);
 
         ShowManitoba(learn1, 2);
         QCOMPARE(learn1.main.fake.messages.failures, QStringList());

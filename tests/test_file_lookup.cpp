@@ -87,9 +87,8 @@ private slots:
             QFile picture(app.filePath(QStringLiteral("Pennox/") + file));
             QVERIFY(picture.open(QIODevice::WriteOnly));
         }
-        vexlore::PictureFiles pictures(std::filesystem::path(Utf8(app.path())));
-        if (unicodeKey)
-            pictures.SetNameKey(FileNameKey);
+        const vexlore::PictureFiles pictures(std::filesystem::path(Utf8(app.path())),
+                                             unicodeKey ? NameKey(FileNameKey) : NameKey(AsciiCaseKey));
 
         const std::filesystem::path found = pictures.FlagPicturePath(Utf8(name));
         const QString foundName = QString::fromStdString(found.filename().string());

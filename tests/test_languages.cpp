@@ -57,13 +57,9 @@ const QStringList& Names()
     return French ? FrenchNames : DefaultNames;
 }
 
-// The program started on the default data (`use`), its quiz data set up for the language as the
-// program sets it up.
+// The program started in the test's language on the default data (`use`).
 struct Program {
-    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder())
-    {
-        SetUpQuiz(main.window->Quiz(), main.window->Pictures(), TestLanguage);
-    }
+    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder(), TestLanguage) {}
 
     // A control of the active window.
     template <typename T>

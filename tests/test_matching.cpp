@@ -20,7 +20,8 @@ namespace {
 const QString EndOfRun = QStringLiteral("Press Start to Continue");
 const QString Correct = QStringLiteral("Corect");
 
-// Learn 2 opened from the main menu of a program started on a copy of the default data.
+// Learn 2 opened from the main menu of a program started on the default data (on a copy of it,
+// for a test that changes it).
 class Learn2 : public FormDriver<vexlore::Form1> {
 public:
     explicit Learn2(AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("mnufield2", true, use) {}

@@ -108,7 +108,11 @@ struct ScriptedState {
     ScriptedRandom Random{ConstructionScript()};
     QuizState State;
 
-    explicit ScriptedState(fs::path appFolder) : State(std::move(appFolder), Random) {}
+    // The list found by the rule that ignores ASCII letter case, the preferred list `preferredList`.
+    explicit ScriptedState(fs::path appFolder, std::string preferredList = "")
+        : State(std::move(appFolder), vexlore::AsciiCaseKey, std::move(preferredList), Random)
+    {
+    }
 };
 
 } // namespace
@@ -285,7 +289,7 @@ void TestQuizState::flagPicturePath()
     for (const QString& file : filesOnDisk)
         WriteFile(appFolder / Utf8Path(file.toUtf8()), "BM");
 
-    const vexlore::PictureFiles pictures(appFolder);
+    const vexlore::PictureFiles pictures(appFolder, vexlore::AsciiCaseKey);
     const fs::path actual = pictures.FlagPicturePath(name.toStdString());
     const fs::path wanted = appFolder / Utf8Path(expected).make_preferred();
     QVERIFY2(Shown(actual).compare(Shown(wanted), FileNameCase) == 0,
@@ -313,7 +317,7 @@ void TestQuizState::refusesNamesLeavingFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const fs::path appFolder = FolderOf(dir);
-    const vexlore::PictureFiles pictures(appFolder);
+    const vexlore::PictureFiles pictures(appFolder, vexlore::AsciiCaseKey);
 
     try {
         static_cast<void>(pictures.FlagPicturePath(name.toStdString()));
@@ -339,7 +343,7 @@ void TestQuizState::findsDoubleSizeWithOneListing()
     for (const char* name : {"Alberta.bmp", "Alberta@2x.bmp", "Yukon.bmp", "YUKON@2X.BMP", "Nunavut.bmp"})
         WriteFile(folder / name, "BM");
 
-    vexlore::DoubleSizeLookup lookup;
+    vexlore::DoubleSizeLookup lookup(vexlore::AsciiCaseKey);
     for (int round = 0; round < 3; ++round) {
         QCOMPARE(lookup.Find(folder / "Alberta.bmp"), folder / "Alberta@2x.bmp");
         const QString yukon = Shown(lookup.Find(folder / "Yukon.bmp"));
@@ -470,8 +474,7 @@ void TestQuizState::preferredListGivesWayOnlyWhenMissing()
     make(french);
     failure.replace("{fr}", Shown(french)).replace("{en}", Shown(english));
 
-    ScriptedState fixture(FolderOf(dir));
-    fixture.State.SetPreferredList("Provinces_fr.txt");
+    ScriptedState fixture(FolderOf(dir), "Provinces_fr.txt");
     QString message;
     try {
         fixture.State.ReadProvinceList("/Provinces.txt");
@@ -526,7 +529,7 @@ void TestQuizState::shuffleFollowsScript()
 void TestQuizState::shufflesArePermutations()
 {
     ClockRandom random;
-    QuizState state("unused", random);
+    QuizState state("unused", vexlore::AsciiCaseKey, "", random);
     for (int run = 0; run < 2000; ++run) {
         state.ShuffleProvinces();
         state.ShuffleChoices();
@@ -543,7 +546,7 @@ void TestQuizState::ordersArePermutationsBeforeAnyStart()
 {
     for (int run = 0; run < 50; ++run) {
         ClockRandom random;
-        const QuizState state("app", random);
+        const QuizState state("app", vexlore::AsciiCaseKey, "", random);
         QVERIFY(IsPermutationOfFirst(state.RandomOrder, QuizState::ListLength));
         QCOMPARE(state.RandomOrder[13], 0);
         QVERIFY(IsPermutationOfFirst(state.ChoiceOrder, 4));
@@ -555,7 +558,6 @@ void TestQuizState::ordersArePermutationsBeforeAnyStart()
         QCOMPARE(state.PickedName, 0);
         QVERIFY(std::all_of(state.ProvinceNames.begin(), state.ProvinceNames.end(),
                             [](const std::string& name) { return name.empty(); }));
-        QVERIFY(state.AppFolder() == fs::path("app"));
     }
 }
 
@@ -565,7 +567,7 @@ void TestQuizState::onlyChoiceShuffleSeeds()
     const std::vector<float> more = ConstructionScript();
     script.insert(script.end(), more.begin(), more.end());
     ScriptedRandom random(script);
-    QuizState state("app", random);
+    QuizState state("app", vexlore::AsciiCaseKey, "", random);
     const std::string afterConstruction = random.Events();
 
     state.ShuffleProvinces();
@@ -581,7 +583,7 @@ void TestQuizState::shuffleIntoFillsOnlyTheCallersSlots()
     std::vector<float> script = ConstructionScript();
     script.insert(script.end(), {0.7f, 0.1f, 0.3f, 0.5f, 0.9f});
     ScriptedRandom random(script);
-    QuizState state("app", random);
+    QuizState state("app", vexlore::AsciiCaseKey, "", random);
     const std::string afterConstruction = random.Events();
     const auto randomOrder = state.RandomOrder;
     const auto choiceOrder = state.ChoiceOrder;
@@ -628,7 +630,7 @@ void TestQuizState::firstPlaceIsFair()
 {
     constexpr int PerValue = 600;
     ClockRandom random;
-    QuizState state("unused", random);
+    QuizState state("unused", vexlore::AsciiCaseKey, "", random);
     std::array<int, QuizState::ListLength> firstProvince{};
     std::array<int, 4> firstChoice{};
     for (int run = 0; run < PerValue * QuizState::ListLength; ++run) {

@@ -4,6 +4,7 @@
 #include "exercises/flag_pictures.h"
 #include "exercises/self_test.h"
 #include "platform/failure_report.h"
+#include "platform/file_name_key.h"
 #include "widgets/control_state.h"
 
 #include <QLabel>
@@ -30,7 +31,8 @@ const QString StartMessage = QStringLiteral("Select either ALPHABET or RANDOM ")
 // An order of the list positions with position 0 in slot 7.
 const std::array<int, 14> SomeOrder{5, 9, 2, 11, 7, 12, 3, 0, 8, 1, 10, 6, 4, 0};
 
-// Self Test opened from the main menu of a program started on a copy of the default data.
+// Self Test opened from the main menu of a program started on the default data (on a copy of it,
+// for a test that changes it).
 class SelfTest : public FormDriver<vexlore::Form3> {
 public:
     explicit SelfTest(bool open = true, AppFixture::Use use = AppFixture::ReadOnly) : FormDriver("xself", open, use) {}
@@ -609,8 +611,9 @@ private slots:
             script.insert(script.end(), {0.875f, 0.125f, 0.375f, 0.625f});
         }
         vexlore::ScriptedRandom random(script);
-        vexlore::QuizState quiz(app.Folder(), random);
-        vexlore::FlagPictures pictures(app.Folder());
+        vexlore::QuizState quiz(app.Folder(), vexlore::FileNameKey, vexlore::ProvinceListFor(vexlore::Language::English),
+                                random);
+        vexlore::FlagPictures pictures(app.Folder(), vexlore::FileNameKey);
         vexlore::Form3 form(quiz, pictures, fake.platform);
         form.Form_Load();
         form.show();

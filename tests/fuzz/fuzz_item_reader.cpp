@@ -8,8 +8,6 @@
 #include "files/item_reader.h"
 #include "files/picture_check.h"
 #include "files/picture_files.h"
-#include "quiz_data/quiz_state.h"
-#include "scripted_random.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -243,15 +241,6 @@ void CheckPictureFile(std::span<const unsigned char> file)
     Check(offset >= 14 + headerSize + masks + palette, "a BMP whose pixels start inside its colour table passed");
 }
 
-std::vector<float> InOrderDraws()
-{
-    // What the quiz state's constructor draws: 13 list positions, then 4 answer places.
-    std::vector<float> draws = vexlore::InOrderScript(vexlore::QuizState::ListLength);
-    const std::vector<float> choices = vexlore::InOrderScript(4);
-    draws.insert(draws.end(), choices.begin(), choices.end());
-    return draws;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -260,9 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // and nothing on disk is touched.
     static const std::filesystem::path appFolder = "/nonexistent/vexlore";
     static const std::filesystem::path pictureFolder = appFolder / "Pennox";
-    static vexlore::ScriptedRandom random(InOrderDraws());
-    static const vexlore::QuizState state(appFolder, random);
-    static const vexlore::PictureFiles pictures(appFolder);
+    static const vexlore::PictureFiles pictures(appFolder, vexlore::AsciiCaseKey);
 
     if (size == 0)
         return 0;
