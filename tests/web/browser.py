@@ -111,6 +111,11 @@ class Browser:
             if "method" in message:
                 self.events.append(message)
 
+    def events_so_far(self):
+        """The events received so far: a command's answer comes after every event sent before it."""
+        self.call("Runtime.evaluate", expression="0")
+        return self.events
+
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:

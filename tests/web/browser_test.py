@@ -173,6 +173,25 @@ def self_test(url, data, shots):
         pupil.close()
 
 
+def help_link(url, shots):
+    pupil = Pupil(url)
+    try:
+        pupil.browser.call("Target.setDiscoverTargets", discover=True)
+        check(pupil.keys("Alt", "Enter") and reads(pupil.screen, "eng", "example.org"),
+              "Alt, Enter opens Help, with its link")
+        pupil.save(shots, "help.png")
+        press(pupil.browser, "Enter")
+        pupil.wait(lambda: any(
+            event["method"] in ("Target.targetCreated", "Target.targetInfoChanged")
+            and event["params"]["targetInfo"]["type"] == "page"
+            and "example.org" in event["params"]["targetInfo"]["url"] for event in pupil.browser.events_so_far()),
+            "a new tab", 15)
+        check(True, "Enter on the link opens its address in a new tab")
+        check(pupil.browser.evaluate("document.getElementById('screen') !== null"), "the program goes on")
+    finally:
+        pupil.close()
+
+
 def french(url, data, shots):
     pupil = Pupil(url, language="fr-CA")
     try:
@@ -254,6 +273,7 @@ def main():
         for name, run in [
             ("welcome and Learn 1", lambda: welcome_and_learn1(server.url, options.data, options.shots, logo)),
             ("Self Test", lambda: self_test(server.url, options.data, options.shots)),
+            ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
             ("a teacher's folder without the first picture",
