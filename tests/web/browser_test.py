@@ -139,6 +139,13 @@ def welcome_and_learn1(url, data, shots, logo):
         check(reads(pupil.screen, "eng", "MDIForm1 - [Welcome]", "Learn 1", "Self Test", "Exit"),
               "the welcome window's title and menu are read")
         pupil.save(shots, "welcome.png")
+        background = pupil.screen.getpixel((900, 700))
+        pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=900, deviceScaleFactor=1, mobile=False)
+        pupil.screen = pupil.settled(unlike=pupil.screen)
+        check(pupil.screen.size == (1280, 900) and pupil.screen.getpixel((1275, 895)) == background,
+              "the frame follows the browser window's size to its far corner")
+        pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        pupil.screen = pupil.settled(unlike=pupil.screen)
         check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Show Name"),
               "Alt, Right, Enter opens Learn 1")
         check(pupil.keys("Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"), "Start shows its box")
