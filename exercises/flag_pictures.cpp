@@ -56,9 +56,9 @@ QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
 }
 
 // The double-size version of `picture`, read from `path`, for a display of `ratio` device pixels
-// per logical pixel; a null pixmap when the picture itself is to be shown. A broken version is no
+// per logical pixel; a null image when the picture itself is to be shown. A broken version is no
 // reason to stop: the picture itself is sound.
-QPixmap DoubleSizePixmap(PictureFiles& files, const QImage& picture, const std::filesystem::path& path, qreal ratio)
+QImage DoubleSizePicture(PictureFiles& files, const QImage& picture, const std::filesystem::path& path, qreal ratio)
 {
     if (ratio <= 1)
         return {};
@@ -70,7 +70,7 @@ QPixmap DoubleSizePixmap(PictureFiles& files, const QImage& picture, const std::
         if (sharpPicture.size() != picture.size() * DoubleSize)
             return {};
         sharpPicture.setDevicePixelRatio(DoubleSize);
-        return QPixmap::fromImage(sharpPicture);
+        return sharpPicture;
     } catch (const Failure&) {
         return {};
     }
@@ -91,11 +91,31 @@ void FlagPictures::Show(QLabel& image, std::string_view name)
 void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
 {
     const QImage picture = ReadPicture(m_files, path);
-    QPixmap pixmap = DoubleSizePixmap(m_files, picture, path, image.devicePixelRatioF());
+    QPixmap pixmap = QPixmap::fromImage(DoubleSizePicture(m_files, picture, path, image.devicePixelRatioF()));
     if (pixmap.isNull())
         pixmap = ToPixmap(path, picture);
     image.setPixmap(pixmap);
     image.resize(picture.size());
+}
+
+QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
+{
+    const std::filesystem::path path = m_files.FlagPicturePath(name);
+    const QImage picture = ReadPicture(m_files, path);
+    const QImage sharp = DoubleSizePicture(m_files, picture, path, ratio);
+    const QImage& source = sharp.isNull() ? picture : sharp;
+    // Never larger than the picture itself, and drawn with the display's own pixels.
+    const QSize size = picture.size().boundedTo(picture.size().scaled(box, Qt::KeepAspectRatio));
+    QImage small = source.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
+    return ToPixmap(path, small);
+}
+
+void FlagPictures::ShowSmall(QLabel& image, std::string_view name, QSize box)
+{
+    const QPixmap small = Small(name, box, image.devicePixelRatioF());
+    image.setPixmap(small);
+    image.resize(small.deviceIndependentSize().toSize());
 }
 
 void FlagPictures::Clear(QLabel& image)

@@ -3,6 +3,9 @@
 #include "files/file_lookup.h"
 #include "files/picture_files.h"
 
+#include <QPixmap>
+#include <QSize>
+
 #include <filesystem>
 #include <string_view>
 
@@ -29,6 +32,16 @@ public:
     // read and checked the same way, is shown in its place at the same logical size when it is
     // sound and exactly twice the width and height; otherwise the picture itself.
     void ShowFile(QLabel& image, const std::filesystem::path& path);
+
+    // The flag of `name` made small, for a list of flags: scaled down, in proportion, to fit in
+    // `box` (logical pixels; a picture already smaller keeps its size), and drawn for a display of
+    // `ratio` device pixels per logical pixel, from the double-size version where Show would use
+    // it. Throws Failure as ShowFile does.
+    QPixmap Small(std::string_view name, QSize box, qreal ratio);
+
+    // Shows the small flag of `name` (Small, for the control's display) in `image`, which takes
+    // its size.
+    void ShowSmall(QLabel& image, std::string_view name, QSize box);
 
     // Removes the picture from the image control.
     static void Clear(QLabel& image);

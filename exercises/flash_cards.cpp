@@ -9,19 +9,6 @@
 
 namespace vexlore {
 
-namespace {
-
-// How many more flags Next shows in the mode whose counter is `modeCount` before a guard stops
-// it: none once either counter is at the end.
-int FlagsLeft(const QuizState& quiz, int modeCount)
-{
-    if (quiz.RandomCount >= QuizState::LastPosition || quiz.AlphaCount >= QuizState::LastPosition)
-        return 0;
-    return QuizState::LastPosition - modeCount;
-}
-
-} // namespace
-
 Form2::Form2(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Form2>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
@@ -51,8 +38,6 @@ void Form2::Command1_Click()
     m_quiz.AlphaCount = -1;
     m_quiz.RandomCount = -1;
     FlagPictures::Clear(*m_ui->Image2);
-    m_flagsShown = 0;
-    m_flagsInRun = 0;
     m_ui->lblProgress->clear();
     Tell(m_platform, tr("Click on NEXT to Continue"));
 }
@@ -72,18 +57,21 @@ void Form2::Command2_Click()
     m_ui->Label1->setVisible(m_ui->Option1->isChecked());
 
     int position = 0;
+    int place = 0;
     if (m_ui->Option3->isChecked()) {
         ++m_quiz.AlphaCount;
         position = m_quiz.AlphaCount;
+        place = m_quiz.AlphaCount;
     } else {
         ++m_quiz.RandomCount;
         position = m_quiz.RandomOrder.at(m_quiz.RandomCount);
+        place = m_quiz.RandomCount;
     }
 
     const std::string& name = m_quiz.ProvinceNames.at(position);
     m_pictures.Show(*m_ui->Image2, name);
     m_ui->Label1->setText(QString::fromStdString(name));
-    CountFlag();
+    ShowProgress(place);
 }
 
 void Form2::Command3_Click()
@@ -91,15 +79,11 @@ void Form2::Command3_Click()
     m_ui->Label1->setVisible(true);
 }
 
-void Form2::CountFlag()
+void Form2::ShowProgress(int place)
 {
-    // A flag after the last of a run (another window set the counters back) begins a new one.
-    if (m_flagsShown >= m_flagsInRun)
-        m_flagsShown = 0;
-    ++m_flagsShown;
-    const int modeCount = m_ui->Option3->isChecked() ? m_quiz.AlphaCount : m_quiz.RandomCount;
-    m_flagsInRun = m_flagsShown + FlagsLeft(m_quiz, modeCount);
-    m_ui->lblProgress->setText(tr("Flag %1 of %2").arg(m_flagsShown).arg(m_flagsInRun));
+    // The place in the whole run of thirteen, as the shared counter has it: after another window
+    // moved the counter, the flags shown there count too, and a run set back begins again.
+    m_ui->lblProgress->setText(tr("Flag %1 of %2").arg(place + 1).arg(QuizState::ListLength));
 }
 
 void Form2::xForm2_Click()

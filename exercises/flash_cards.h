@@ -33,17 +33,14 @@ public:
     void xForm2_Click();   // Exit
 
 private:
-    // Counts the flag just shown into the progress line: the run's flags so far, and as many as
-    // the counters let the run show in all.
-    void CountFlag();
+    // Shows on the progress line the place of the flag just shown: `place` is the run's counter
+    // of the mode, 0 for the first flag.
+    void ShowProgress(int place);
 
     std::unique_ptr<Ui::Form2> m_ui;
     QuizState& m_quiz;
     FlagPictures& m_pictures;
     Platform& m_platform;
-    // The progress line's two numbers: the flags this run has shown, and all it shows.
-    int m_flagsShown = 0;
-    int m_flagsInRun = 0;
 };
 
 } // namespace vexlore

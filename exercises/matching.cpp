@@ -53,6 +53,14 @@ int PagesLeft(const QuizState& quiz, bool alphabetic)
     return pages;
 }
 
+// The place among the run's pages of the page that starts at `start` (a counter from PageStart):
+// the page of four that holds most of its flags. Where another window moved the counter, the
+// flags it showed count as the run's too.
+int PagePlace(int start)
+{
+    return (start + SlotsPerPage / 2) / SlotsPerPage + 1;
+}
+
 template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
 {
@@ -123,10 +131,11 @@ void Form1::Command4_Click()
         Image1(i).hide();
     }
     m_ui->Frame1->hide();
-    m_pagesShown = 0;
-    m_pagesInRun = 0;
     m_ui->lblPage->clear();
     m_ui->lblWrongTries->clear();
+    m_ui->lblRunTries->clear();
+    m_runOrders = m_quiz.OrdersMade();
+    m_runWrongTries = 0;
     Tell(m_platform, tr("Click on NEXT to Continue"));
 }
 
@@ -137,7 +146,7 @@ void Form1::Command2_Click()
 
     const bool alphabetic = m_ui->Option3->isChecked();
     if (m_quiz.AlphaCount >= RunEnd || (alphabetic && PageRunsPastTheList(m_quiz.AlphaCount))) {
-        Tell(m_platform, tr("Press Start to Continue"));
+        Tell(m_platform, tr("Press Start to Continue"), this, &Form1::ShowRunTries);
         return;
     }
 
@@ -156,6 +165,7 @@ void Form1::Command2_Click()
             Image1(i).show();
         }
         m_quiz.AlphaCount = PageStart(m_quiz.AlphaCount);
+        CountPage(alphabetic, m_quiz.AlphaCount);
         for (int i = 0; i < SlotsPerPage; ++i) {
             const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(m_quiz.AlphaCount));
             const QString caption = QString::fromStdString(name);
@@ -164,18 +174,18 @@ void Form1::Command2_Click()
             m_pictures.Show(Image1(i), name);
             ++m_quiz.AlphaCount;
         }
-        CountPage(alphabetic);
         return;
     }
 
     if (m_quiz.RandomCount >= RunEnd || PageRunsPastTheList(m_quiz.RandomCount)) {
-        Tell(m_platform, tr("Press Start to Continue"));
+        Tell(m_platform, tr("Press Start to Continue"), this, &Form1::ShowRunTries);
         return;
     }
 
     // A new page opens with no flag selected, in this mode as in the other: PickedFlag says
     // none is picked, and a selected flag button would say otherwise.
     m_quiz.RandomCount = PageStart(m_quiz.RandomCount);
+    CountPage(alphabetic, m_quiz.RandomCount);
     for (int i = 0; i < SlotsPerPage; ++i) {
         ClearSelection(Option1(i));
         const int position = m_quiz.RandomOrder.at(static_cast<std::size_t>(m_quiz.RandomCount));
@@ -189,7 +199,6 @@ void Form1::Command2_Click()
         Option1(i).show();
         ++m_quiz.RandomCount;
     }
-    CountPage(alphabetic);
 }
 
 void Form1::Option1_Click(short Index)
@@ -220,6 +229,7 @@ void Form1::MatchPicks()
         if (m_quiz.PickedFlag != QuizState::NoPick && m_quiz.PickedName != QuizState::NoPick
             && !Option1(m_quiz.PickedFlag).isHidden() && !Option2(m_quiz.PickedName).isHidden()) {
             ++m_wrongTries;
+            ++m_runWrongTries;
             ShowWrongTries();
         }
         return;
@@ -235,6 +245,11 @@ void Form1::WriteMatch(short flag, short name)
     Label1(flag).setText(Tag(Image1(flag)));
     Label1(flag).show();
     TakeAwayPair(Option1(flag), Option2(name));
+    // The last pair of the run's last page: the run is done.
+    const bool pageDone = std::none_of(m_option1.begin(), m_option1.end(),
+                                       [this](const QRadioButton* button) { return button->isVisibleTo(this); });
+    if (pageDone && PagesLeft(m_quiz, m_pageAlphabetic) == 0)
+        ShowRunTries();
 }
 
 void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
@@ -262,14 +277,16 @@ void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
     flag.hide();
 }
 
-void Form1::CountPage(bool alphabetic)
+void Form1::CountPage(bool alphabetic, int start)
 {
-    // A page after the last of a run (another window set the counters back) begins a new one.
-    if (m_pagesShown >= m_pagesInRun)
-        m_pagesShown = 0;
-    ++m_pagesShown;
-    m_pagesInRun = m_pagesShown + PagesLeft(m_quiz, alphabetic);
-    m_ui->lblPage->setText(tr("Page %1 of %2").arg(m_pagesShown).arg(m_pagesInRun));
+    // Another window's Start has begun a new run since this window's last page.
+    if (m_quiz.OrdersMade() != m_runOrders) {
+        m_runOrders = m_quiz.OrdersMade();
+        m_runWrongTries = 0;
+    }
+    m_pageAlphabetic = alphabetic;
+    m_ui->lblPage->setText(tr("Page %1 of %2").arg(PagePlace(start)).arg(RunEnd / SlotsPerPage));
+    m_ui->lblRunTries->clear();
     m_wrongTries = 0;
     ShowWrongTries();
 }
@@ -279,6 +296,14 @@ void Form1::ShowWrongTries()
     // English says "1 wrong try" but "0 wrong tries"; a translation gives each number its form.
     m_ui->lblWrongTries->setText(m_wrongTries == 1 ? tr("%n wrong try", nullptr, m_wrongTries)
                                                    : tr("%n wrong tries", nullptr, m_wrongTries));
+}
+
+void Form1::ShowRunTries()
+{
+    if (m_ui->lblPage->text().isEmpty())
+        return;
+    m_ui->lblRunTries->setText(m_runWrongTries == 1 ? tr("%n wrong try in the whole run", nullptr, m_runWrongTries)
+                                                    : tr("%n wrong tries in the whole run", nullptr, m_runWrongTries));
 }
 
 QLabel& Form1::Image1(int index) const

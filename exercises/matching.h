@@ -51,10 +51,12 @@ private:
     void WriteMatch(short flag, short name);
     // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
     void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
-    // Counts the page just shown into the progress line: the run's pages so far, and as many as
-    // the counters let the run show in all; the new page has no wrong try yet.
-    void CountPage(bool alphabetic);
+    // Shows on the progress line the place of the page that starts at the counter `start`, in
+    // the mode `alphabetic`; the new page has no wrong try yet.
+    void CountPage(bool alphabetic, int start);
     void ShowWrongTries();
+    // At the end of a run: its wrong tries in all, under the page's.
+    void ShowRunTries();
 
     std::unique_ptr<Ui::Form1> m_ui;
     QuizState& m_quiz;
@@ -64,11 +66,13 @@ private:
     std::array<QRadioButton*, 4> m_option1{};
     std::array<QLabel*, 4> m_label1{};
     std::array<QRadioButton*, 6> m_option2{};
-    // The progress line's numbers: the pages this run has shown, all it shows, and the wrong
-    // pairs tried on the page on screen.
-    int m_pagesShown = 0;
-    int m_pagesInRun = 0;
+    // The wrong pairs tried on the page on screen, and in the run since this window's Start or
+    // its first page after another window's; the orders made when that run began; the mode of the
+    // page on screen.
     int m_wrongTries = 0;
+    int m_runWrongTries = 0;
+    int m_runOrders = -1;
+    bool m_pageAlphabetic = true;
 };
 
 } // namespace vexlore

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QListWidget>
 #include <QShortcut>
 
 #include <algorithm>
@@ -27,6 +28,10 @@ constexpr int FixedAlphabeticBase = 4;
 // From this question on, the random wrong answers are taken from the first slots of the order:
 // counting on from the question's own slot would reach past the order's last slot.
 constexpr int FirstFixedRandomQuestion = 7;
+
+// The room of a flag in the list of flags to practise, and of the flag whose name was not found.
+constexpr QSize ListedFlag(32, 18);
+constexpr QSize PreviousFlag(60, 36);
 
 QString StartMessage()
 {
@@ -66,6 +71,7 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
     m_option5 = {m_ui->Option5_0, m_ui->Option5_1, m_ui->Option5_2, m_ui->Option5_3};
+    m_keys = {m_ui->lblKey1, m_ui->lblKey2, m_ui->lblKey3, m_ui->lblKey4};
     // Qt's automatic radio group of the answers takes in every option button below the window,
     // the frame's included, so that selecting an answer would try to unselect the mode instead
     // of the previous answer. An explicit group keeps the mode buttons to themselves.
@@ -86,6 +92,9 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
         ConnectHandler(m_platform, key, &QShortcut::activated, this, &Form3::AnswerKey_Press, index);
     }
     m_ui->cmdPractise->hide();
+    m_ui->lstMissed->setIconSize(ListedFlag);
+    for (QLabel* key : m_keys)
+        key->hide();
 }
 
 Form3::~Form3() = default;
@@ -114,19 +123,23 @@ void Form3::BeginRun()
     m_quiz.RandomCount = -1;
     FlagPictures::Clear(*m_ui->Image2);
 
-    m_practiceNames.clear();
-    m_practice = {};
-    m_run = {};
+    LeaveRun();
     m_ui->lblScore->clear();
-    m_ui->lblMissed->clear();
-    m_ui->cmdPractise->hide();
+    m_onScreen.clear();
+    FlagPictures::Clear(*m_ui->picLastFlag);
+    m_ui->lblLastFlag->clear();
 }
 
 void Form3::Command2_Click()
 {
     if (Practising()) {
-        AskPracticeQuestion();
-        return;
+        if (m_quiz.AlphaCount == m_practiceCount) {
+            AskPracticeQuestion();
+            return;
+        }
+        // Another window has moved the shared counter: the round ends, and Next goes on from
+        // the counter as in a run.
+        LeavePractice();
     }
 
     // "12 or more" rather than "12": another window may have moved the counter past the list.
@@ -135,10 +148,7 @@ void Form3::Command2_Click()
         return;
     }
 
-    for (QRadioButton* answer : m_option5) {
-        answer->setVisible(true);
-        ClearSelection(*answer);
-    }
+    ShowAnswers();
 
     QLabel& image = *m_ui->Image2;
     const auto& names = m_quiz.ProvinceNames;
@@ -157,7 +167,7 @@ void Form3::Command2_Click()
             ++p;
             SetCaption(Option5(choices.at(n)), Text(names.at(p)));
         }
-        CountRunQuestion(name);
+        CountRunQuestion(name, false);
     } else if (m_ui->Option4->isChecked()) {
         m_quiz.ShuffleChoices();
         // Random mode advances the alphabetic counter too: it is this window's one counter.
@@ -175,7 +185,7 @@ void Form3::Command2_Click()
             q += n;
             SetCaption(Option5(choices.at(n)), Text(names.at(m_quiz.RandomOrder.at(q))));
         }
-        CountRunQuestion(name);
+        CountRunQuestion(name, true);
     }
 }
 
@@ -201,16 +211,27 @@ void Form3::BeginPractice()
 {
     HideAnswers();
     FlagPictures::Clear(*m_ui->Image2);
+    m_onScreen.clear();
+    FlagPictures::Clear(*m_ui->picLastFlag);
+    m_ui->lblLastFlag->clear();
 
-    std::vector<int> order(m_run.missed.size());
+    std::vector<int> order(m_toPractise.size());
     m_quiz.ShuffleInto(order);
     m_practiceNames.clear();
     for (const int i : order)
-        m_practiceNames.push_back(m_run.missed.at(static_cast<std::size_t>(i)));
+        m_practiceNames.push_back(m_toPractise.at(static_cast<std::size_t>(i)));
     m_practice = {};
+    ++m_practiceNumber;
+    m_practiceCount = m_quiz.AlphaCount;
 
     m_ui->lblScore->clear();
-    m_ui->lblMissed->clear();
+    // The round's flags stay listed by name while it asks them.
+    // English says "1 flag" but "3 flags"; a translation gives each number its form.
+    const int flags = static_cast<int>(m_toPractise.size());
+    ListFlags((flags == 1 ? tr("Practice round %1 · %n flag left", nullptr, flags)
+                          : tr("Practice round %1 · %n flags left", nullptr, flags))
+                  .arg(m_practiceNumber),
+              m_toPractise, false);
     // The round's first question is a Next away, so the focus goes there. It moves before the
     // button goes: after the message box the program is not active yet, and on activation Qt
     // would hand a lost focus to the first control of the whole frame, another window's.
@@ -250,20 +271,52 @@ void Form3::CountQuestion(Round& round, const std::string& name)
     round.current = name;
 }
 
-void Form3::CountRunQuestion(const std::string& name)
+void Form3::CountRunQuestion(const std::string& name, bool random)
 {
-    // A question after a finished run (another window set the counter back) begins a new run.
-    if (m_run.finished) {
-        m_run = {};
-        m_ui->lblMissed->clear();
-        m_ui->cmdPractise->hide();
-    }
+    // A question after a finished run begins a new one. So does a question after another
+    // window's Start (a new order, or the counter set back): a run asks each flag once.
+    const bool startedElsewhere = m_run.shown > 0
+                                  && (m_quiz.OrdersMade() != m_runOrders || m_quiz.AlphaCount <= m_runCount);
+    if (m_run.finished || startedElsewhere)
+        LeaveRun();
+    if (m_run.shown == 0)
+        m_runOrders = m_quiz.OrdersMade();
+    m_runCount = m_quiz.AlphaCount;
+    (random ? m_runRandom : m_runAlphabetic) = true;
+
+    ShowQuestion(name);
     CountQuestion(m_run, name);
-    ShowScore(m_run, m_run.shown + QuestionsLeft());
+    ShowRunScore();
+}
+
+void Form3::LeaveRun()
+{
+    if (m_run.finished)
+        m_lastResult = RunResult();
+    m_run = {};
+    m_runAlphabetic = false;
+    m_runRandom = false;
+    m_toPractise.clear();
+    m_practiceNames.clear();
+    m_practiceNumber = 0;
+    m_practice = {};
+
+    ClearFlags();
+    if (!m_lastResult.isEmpty())
+        m_ui->lblMissed->setText(tr("Last run: %1").arg(m_lastResult));
+    m_ui->cmdPractise->hide();
+}
+
+void Form3::LeavePractice()
+{
+    LeaveRun();
+    m_ui->lblScore->clear();
 }
 
 void Form3::CountAnswer(bool right)
 {
+    if (right)
+        m_onScreenFound = true;
     Round& round = CurrentRound();
     if (round.shown == 0 || round.answered || round.finished)
         return;
@@ -274,14 +327,19 @@ void Form3::CountAnswer(bool right)
         Miss(round);
 
     if (!Practising()) {
+        // The last run's result has stood until now.
+        if (!m_lastResult.isEmpty()) {
+            m_lastResult.clear();
+            m_ui->lblMissed->clear();
+        }
         if (QuestionsLeft() == 0)
             FinishRun();
         else
-            ShowScore(m_run, m_run.shown + QuestionsLeft());
+            ShowRunScore();
     } else if (m_practice.shown == static_cast<int>(m_practiceNames.size())) {
         FinishPractice();
     } else {
-        ShowScore(m_practice, static_cast<int>(m_practiceNames.size()));
+        ShowPracticeScore();
     }
 }
 
@@ -297,9 +355,19 @@ void Form3::FinishRun()
     if (!m_run.answered)
         Miss(m_run);
     m_run.finished = true;
-    m_ui->lblScore->setText(tr("Run finished: %n of %1 right at the first try", nullptr, m_run.right).arg(m_run.shown));
-    ShowMissed();
-    m_ui->cmdPractise->setVisible(!m_run.missed.empty());
+    m_ui->lblScore->setText(RunResult());
+    m_toPractise = m_run.missed;
+    if (m_toPractise.empty()) {
+        ClearFlags();
+        m_ui->lblMissed->setText(tr("No flag missed."));
+        return;
+    }
+    const int flags = static_cast<int>(m_toPractise.size());
+    ListFlags(flags == 1 ? tr("To practise: %n flag", nullptr, flags) : tr("To practise: %n flags", nullptr, flags),
+              m_toPractise, true);
+    // What a pupil does next: Enter practises the flags just missed.
+    m_ui->cmdPractise->show();
+    m_ui->cmdPractise->setFocus(Qt::OtherFocusReason);
 }
 
 void Form3::EndPractice()
@@ -313,29 +381,87 @@ void Form3::FinishPractice()
     if (!m_practice.answered)
         Miss(m_practice);
     m_practice.finished = true;
-    m_ui->lblScore->setText(
-        tr("Practice finished: %n of %1 right at the first try", nullptr, m_practice.right).arg(m_practice.shown));
-    // What Practise Missed asks again.
-    ShowMissed();
-    m_ui->cmdPractise->setVisible(true);
-}
-
-void Form3::ShowScore(const Round& round, int questions)
-{
-    m_ui->lblScore->setText(
-        tr("Question %1 of %2 · %n right at the first try", nullptr, round.right).arg(round.shown).arg(questions));
-}
-
-void Form3::ShowMissed()
-{
-    if (m_run.missed.empty()) {
-        m_ui->lblMissed->setText(tr("No flag missed."));
+    m_ui->lblScore->setText(tr("Practice round %1: %n of %2 right at the first try", nullptr, m_practice.right)
+                                .arg(m_practiceNumber)
+                                .arg(m_practice.shown));
+    // The next round asks only the flags this one missed, in the run's order.
+    std::vector<std::string> stillMissed;
+    for (const std::string& name : m_toPractise) {
+        if (std::find(m_practice.missed.begin(), m_practice.missed.end(), name) != m_practice.missed.end())
+            stillMissed.push_back(name);
+    }
+    m_toPractise = stillMissed;
+    if (m_toPractise.empty()) {
+        ClearFlags();
+        m_ui->lblMissed->setText(tr("Every flag of the run is learned."));
         return;
     }
-    QStringList names;
-    for (const std::string& name : m_run.missed)
-        names << Text(name);
-    m_ui->lblMissed->setText(tr("To practise: %1").arg(names.join(tr(", "))));
+    const int flags = static_cast<int>(m_toPractise.size());
+    ListFlags(flags == 1 ? tr("Still to practise: %n flag", nullptr, flags)
+                         : tr("Still to practise: %n flags", nullptr, flags),
+              m_toPractise, true);
+    m_ui->cmdPractise->show();
+    m_ui->cmdPractise->setFocus(Qt::OtherFocusReason);
+}
+
+void Form3::ShowQuestion(const std::string& name)
+{
+    if (!m_onScreen.empty() && !m_onScreenFound) {
+        m_pictures.ShowSmall(*m_ui->picLastFlag, m_onScreen, PreviousFlag);
+        m_ui->lblLastFlag->setText(tr("The flag before was %1.").arg(Text(m_onScreen)));
+    } else {
+        FlagPictures::Clear(*m_ui->picLastFlag);
+        m_ui->lblLastFlag->clear();
+    }
+    m_onScreen = name;
+    m_onScreenFound = false;
+}
+
+QString Form3::RunOrder() const
+{
+    if (m_runAlphabetic && m_runRandom)
+        return tr("Mixed, partly the learning order");
+    if (m_runAlphabetic)
+        return tr("Alphabetic, the learning order");
+    return tr("Random, the test");
+}
+
+QString Form3::RunResult() const
+{
+    return tr("%1: %n of %2 right at the first try", nullptr, m_run.right).arg(RunOrder()).arg(m_run.shown);
+}
+
+void Form3::ShowRunScore()
+{
+    m_ui->lblScore->setText(tr("%1 · Question %2 of %3 · %n right at the first try", nullptr, m_run.right)
+                                .arg(RunOrder())
+                                .arg(m_run.shown)
+                                .arg(m_run.shown + QuestionsLeft()));
+}
+
+void Form3::ShowPracticeScore()
+{
+    m_ui->lblScore->setText(tr("Question %1 of %2 · %n right at the first try", nullptr, m_practice.right)
+                                .arg(m_practice.shown)
+                                .arg(m_practiceNames.size()));
+}
+
+void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures)
+{
+    ClearFlags();
+    m_ui->lblMissed->setText(heading);
+    QListWidget& list = *m_ui->lstMissed;
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(Text(name), &list);
+        if (pictures)
+            item->setIcon(QIcon(m_pictures.Small(name, ListedFlag, list.devicePixelRatioF())));
+    }
+}
+
+void Form3::ClearFlags()
+{
+    m_ui->lblMissed->clear();
+    m_ui->lstMissed->clear();
 }
 
 void Form3::AskPracticeQuestion()
@@ -347,10 +473,7 @@ void Form3::AskPracticeQuestion()
     }
 
     const std::string& name = m_practiceNames.at(static_cast<std::size_t>(m_practice.shown));
-    for (QRadioButton* answer : m_option5) {
-        answer->setVisible(true);
-        ClearSelection(*answer);
-    }
+    ShowAnswers();
     QLabel& image = *m_ui->Image2;
     m_pictures.Show(image, name);
     SetTag(image, Text(name));
@@ -370,8 +493,9 @@ void Form3::AskPracticeQuestion()
         SetCaption(Option5(places[n]), Text(wrong));
     }
 
+    ShowQuestion(name);
     CountQuestion(m_practice, name);
-    ShowScore(m_practice, questions);
+    ShowPracticeScore();
 }
 
 QRadioButton& Form3::Option5(int index) const
@@ -383,6 +507,18 @@ void Form3::HideAnswers()
 {
     for (QRadioButton* answer : m_option5)
         answer->setVisible(false);
+    for (QLabel* key : m_keys)
+        key->setVisible(false);
+}
+
+void Form3::ShowAnswers()
+{
+    for (QRadioButton* answer : m_option5) {
+        answer->setVisible(true);
+        ClearSelection(*answer);
+    }
+    for (QLabel* key : m_keys)
+        key->setVisible(true);
 }
 
 } // namespace vexlore

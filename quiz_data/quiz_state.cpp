@@ -33,6 +33,7 @@ void QuizState::ReadProvinceList(std::string_view fileName)
 void QuizState::ShuffleProvinces()
 {
     Shuffle(m_random, std::span(RandomOrder).first(ListLength));
+    ++m_ordersMade;
 }
 
 void QuizState::ShuffleChoices()

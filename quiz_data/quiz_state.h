@@ -55,6 +55,10 @@ public:
     // A new random order of the 13 list positions into RandomOrder[0..12]; does not seed.
     void ShuffleProvinces();
 
+    // How many orders ShuffleProvinces has made. Every exercise window's Start makes one, so a
+    // window that finds this number changed knows that a Start has begun a new run since.
+    int OrdersMade() const { return m_ordersMade; }
+
     // Seeds the generator, then a new random order of 0..3 into ChoiceOrder[0..3].
     void ShuffleChoices();
 
@@ -70,6 +74,7 @@ private:
     NameKey m_nameKey;
     std::string m_preferredList;
     RandomSource& m_random;
+    int m_ordersMade = 0;
 };
 
 } // namespace vexlore

@@ -10,10 +10,12 @@
 
 #include <functional>
 
-// Drives the three exercises of `main` to their longest progress and score lines and calls
-// `check` with the window at each: Learn 1 at the last flag of a run; Learn 2 on a page with
-// twelve wrong tries; Self Test at the result of a run that missed all thirteen flags, at the
-// last question of a practice round of them, and at that round's result.
+// Drives the three exercises of `main` to their longest progress, score and result lines and
+// calls `check` with the window at each: Learn 1 at the last flag of a run; Learn 2 on a page with
+// twelve wrong tries, and at the end of that run; Self Test at each question of a run left
+// unanswered (each name, but the last, as the flag before), at that run's result with all
+// thirteen flags to practise, at the last question of a practice round of them, at that round's
+// result, and at the result of a run of both orders and after the Start that follows it.
 inline void ShowLongestLines(MainWindowDriver& main, const std::function<void(QWidget& window)>& check)
 {
     const auto click = [](QWidget* window, const QString& name) {
@@ -45,26 +47,45 @@ inline void ShowLongestLines(MainWindowDriver& main, const std::function<void(QW
     for (int k = 0; k < 12; ++k)
         click(learn2, wrongNames[k % 2]);
     check(*learn2);
+    for (int page = 0; page < 3; ++page)
+        click(learn2, QStringLiteral("Command2"));
+    check(*learn2);
 
     main.Trigger("xself");
     QWidget* selfTest = main.Current()->widget();
+    const auto answerRight = [&] {
+        const QString right = vexlore::Tag(*selfTest->findChild<QLabel*>(QStringLiteral("Image2")));
+        for (int j = 0; j < 4; ++j) {
+            const QString name = QStringLiteral("Option5_%1").arg(j);
+            if (vexlore::Caption(*selfTest->findChild<QAbstractButton*>(name)) == right)
+                return click(selfTest, name);
+        }
+    };
     click(selfTest, QStringLiteral("Command1"));
-    for (int k = 0; k < 14; ++k)
+    for (int k = 0; k < 13; ++k) {
         click(selfTest, QStringLiteral("Command2"));
+        check(*selfTest);
+    }
+    click(selfTest, QStringLiteral("Command2"));
     check(*selfTest);
     click(selfTest, QStringLiteral("cmdPractise"));
     for (int k = 0; k < 13; ++k) {
         click(selfTest, QStringLiteral("Command2"));
-        const QString right = vexlore::Tag(*selfTest->findChild<QLabel*>(QStringLiteral("Image2")));
         if (k == 12)
             check(*selfTest);
-        for (int j = 0; j < 4; ++j) {
-            const QString name = QStringLiteral("Option5_%1").arg(j);
-            if (vexlore::Caption(*selfTest->findChild<QAbstractButton*>(name)) == right) {
-                click(selfTest, name);
-                break;
-            }
-        }
+        answerRight();
     }
+    check(*selfTest);
+
+    // Both orders in one run: six flags in the list's order, then the random order.
+    click(selfTest, QStringLiteral("Command1"));
+    for (int k = 0; k < 13; ++k) {
+        if (k == 6)
+            click(selfTest, QStringLiteral("Option4"));
+        click(selfTest, QStringLiteral("Command2"));
+        answerRight();
+    }
+    check(*selfTest);
+    click(selfTest, QStringLiteral("Command1"));
     check(*selfTest);
 }

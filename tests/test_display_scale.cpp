@@ -1,14 +1,18 @@
 #include "learn1_driver.h"
 
+#include "exercises/self_test.h"
 #include "platform/failure_report.h"
 #include "resources/resources.h"
 #include "shell/about_window.h"
 #include "shell/welcome_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -159,6 +163,56 @@ private slots:
         QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(normal.size()));
         QCOMPARE(image->pixmap().devicePixelRatio(), sharp ? 2.0 : 1.0);
         QCOMPARE(Pixels(image->pixmap().toImage()), sharp ? twice : normal);
+    }
+
+    void smallFlagsUseTheSharpPicture_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }
+
+    // Self Test's small flags, in the list of flags to practise and beside the question after a
+    // missed one, are drawn with the display's own pixels, from the double-size picture where the
+    // display is scaled.
+    void smallFlagsUseTheSharpPicture()
+    {
+        QFETCH(qreal, ratio);
+        FormDriver<vexlore::Form3> selfTest("xself", false, AppFixture::Changed);
+        // A double-size Manitoba that is all green, which the real flag never is.
+        QImage green(PictureFile(selfTest.app, Manitoba).size() * 2, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(green.save(&buffer, "BMP"));
+        selfTest.app.WriteFile(ManitobaDouble, bytes);
+        const auto allGreen = [](const QPixmap& pixmap) {
+            const QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < pixels.height(); ++y) {
+                for (int x = 0; x < pixels.width(); ++x) {
+                    if (pixels.pixel(x, y) != QColor(Qt::green).rgb())
+                        return false;
+                }
+            }
+            return !pixels.isNull();
+        };
+
+        MoveToScreen(selfTest.main, ratio);
+        selfTest.Open();
+        selfTest.Control<QPushButton>("Command1")->click();
+        for (int k = 0; k < 4; ++k)
+            selfTest.Control<QPushButton>("Command2")->click();
+        // Manitoba, the third flag, went unanswered.
+        const QPixmap previous = selfTest.Control<QLabel>("picLastFlag")->pixmap();
+        QCOMPARE(previous.devicePixelRatio(), ratio);
+        QVERIFY(previous.deviceIndependentSize().width() <= 60 && previous.deviceIndependentSize().height() <= 36);
+        QCOMPARE(allGreen(previous), ratio > 1);
+
+        for (int k = 0; k < 10; ++k)
+            selfTest.Control<QPushButton>("Command2")->click();
+        auto* list = selfTest.Control<QListWidget>("lstMissed");
+        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Manitoba"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const QPixmap listed = found.first()->icon().pixmap(list->iconSize(), ratio);
+        QCOMPARE(listed.devicePixelRatio(), ratio);
+        QCOMPARE(allGreen(listed), ratio > 1);
+        QCOMPARE(selfTest.main.fake.messages.failures, QStringList());
     }
 
     // The double-size version is found by the rule every file is found by: letter case and

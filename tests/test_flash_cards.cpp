@@ -234,28 +234,33 @@ private slots:
     void progressLine_data()
     {
         // What happens before the flags are counted: "S" Start, "R" Random mode, "N" a Next,
-        // "2" Learn 2's Start and one alphabetic page, "3" Self Test's Start (then this window
-        // again); then the progress line after each of the Nexts that follow.
+        // "2" Learn 2's Start and one alphabetic page, "3" Self Test's Start, "7" Self Test's
+        // Start and seven questions, "X" this window closed and opened again; then the progress
+        // line after each of the Nexts that follow.
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("nexts");
         QTest::addColumn<QStringList>("lines");
 
-        QStringList thirteen;
-        for (int k = 1; k <= 13; ++k)
-            thirteen << QStringLiteral("Flag %1 of 13").arg(k);
-        QStringList twelve;
-        for (int k = 1; k <= 12; ++k)
-            twelve << QStringLiteral("Flag %1 of 12").arg(k);
-        QTest::newRow("alphabetic run") << "S" << 14 << (thirteen + QStringList{thirteen.last()});
-        QTest::newRow("random run") << "RS" << 13 << thirteen;
-        QTest::newRow("Next before any Start") << "" << 12 << twelve;
-        QTest::newRow("random, Next before any Start") << "R" << 12 << twelve;
-        // Learn 2 leaves AlphaCount at 4: the run goes on at list position 5, 8 flags from the end.
-        QTest::newRow("run continued after Learn 2 moved the counter")
-            << "SNNN2" << 3 << QStringList{"Flag 4 of 11", "Flag 5 of 11", "Flag 6 of 11"};
-        // A finished run that another window's Start sets back begins a new run.
+        const auto flags = [](int first, int last) {
+            QStringList lines;
+            for (int k = first; k <= last; ++k)
+                lines << QStringLiteral("Flag %1 of 13").arg(k);
+            return lines;
+        };
+        QTest::newRow("alphabetic run") << "S" << 14 << (flags(1, 13) << "Flag 13 of 13");
+        QTest::newRow("random run") << "RS" << 13 << flags(1, 13);
+        // The run shows list positions 1 to 12: Alberta, the first, is left out.
+        QTest::newRow("Next before any Start") << "" << 12 << flags(2, 13);
+        QTest::newRow("random, Next before any Start") << "R" << 12 << flags(2, 13);
+        QTest::newRow("window closed and opened again") << "SNNNX" << 2 << flags(4, 5);
+        // Self Test has shown the first seven flags: the run goes on with the eighth.
+        QTest::newRow("counter moved on by Self Test") << "7" << 6 << flags(8, 13);
+        // Learn 2's Start sets the counters to 0 and its page moves them to 4: the run goes on
+        // at the sixth flag.
+        QTest::newRow("counter moved by Learn 2") << "SNNN2" << 3 << flags(6, 8);
+        // Another window's Start sets the counters back: the run begins again.
         QTest::newRow("new run after another window's Start")
-            << "SNNNNNNNNNNNNN3" << 2 << QStringList{"Flag 1 of 13", "Flag 2 of 13"};
+            << "SNNNNNNNNNNNNN3" << 2 << flags(1, 2);
     }
 
     // "Flag k of n": the place of the flag on screen among all the run really shows.
@@ -265,29 +270,34 @@ private slots:
         QFETCH(int, nexts);
         QFETCH(QStringList, lines);
         Learn1 learn1;
-        auto* progress = learn1.Control<QLabel>("lblProgress");
-        QCOMPARE(progress->text(), QString());
+        // The window of the moment: closing and opening it again makes a new one.
+        const auto progress = [&learn1] { return learn1.Control<QLabel>("lblProgress")->text(); };
+        QCOMPARE(progress(), QString());
         for (const QChar step : before) {
             if (step == u'S') {
                 learn1.Start();
-                QCOMPARE(progress->text(), QString());
+                QCOMPARE(progress(), QString());
             } else if (step == u'R') {
                 learn1.Select("Option4");
             } else if (step == u'N') {
                 learn1.Next();
+            } else if (step == u'X') {
+                learn1.main.Trigger("xForm2");
+                learn1.Open();
             } else {
                 const bool learn2 = step == u'2';
                 learn1.main.Trigger(learn2 ? "mnufield2" : "xself");
                 QWidget* other = learn1.main.Current()->widget();
                 other->findChild<QPushButton*>(learn2 ? "Command4" : "Command1")->click();
-                if (learn2)
+                for (int k = 0; k < (learn2 ? 1 : step.digitValue() == 7 ? 7 : 0); ++k)
                     other->findChild<QPushButton*>("Command2")->click();
+                learn1.main.Trigger(learn2 ? "xform1" : "xform3");
             }
         }
         QStringList shown;
         for (int k = 0; k < nexts; ++k) {
             learn1.Next();
-            shown << progress->text();
+            shown << progress();
         }
         QCOMPARE(shown, lines);
     }

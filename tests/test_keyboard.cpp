@@ -459,6 +459,14 @@ private slots:
         // The places of the answers' captions, top to bottom.
         for (int j = 1; j < 4; ++j)
             QVERIFY(answer(j)->y() > answer(j - 1)->y());
+        // Each key is shown beside its answer, with the answers.
+        auto keyLabel = [&](int j) { return user.Control<QLabel>(QStringLiteral("lblKey%1").arg(j + 1)); };
+        for (int j = 0; j < 4; ++j) {
+            QCOMPARE(keyLabel(j)->text(), QString::number(j + 1));
+            QVERIFY(keyLabel(j)->geometry().right() < answer(j)->x());
+            QVERIFY(qAbs(keyLabel(j)->geometry().center().y() - answer(j)->geometry().center().y()) <= 1);
+            QVERIFY(keyLabel(j)->isHidden());
+        }
 
         user.Press(Qt::Key_1);
         QCOMPARE(user.Shown(), QStringList());
@@ -467,6 +475,8 @@ private slots:
         QVERIFY(user.Reach(next));
         user.Press(Qt::Key_Return);
         const bool firstRight = answer(0)->text() == vexlore::Tag(*user.Control<QLabel>("Image2"));
+        for (int j = 0; j < 4; ++j)
+            QVERIFY(keyLabel(j)->isVisible());
 
         auto pressEach = [&] {
             for (int j = 0; j < 4; ++j) {
@@ -484,7 +494,7 @@ private slots:
             return;
         // The first key counted, as a first click would.
         QCOMPARE(user.Control<QLabel>("lblScore")->text(),
-                 QString::fromUtf8("Question 1 of 13 · %1 right at the first try").arg(firstRight ? 1 : 0));
+                 QString::fromUtf8("Alphabetic, the learning order · Question 1 of 13 · %1 right at the first try").arg(firstRight ? 1 : 0));
 
         {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vexlore"), QStringLiteral("a message"), QMessageBox::Ok,
@@ -506,7 +516,8 @@ private slots:
             next->click();
         auto* practise = user.Control<QPushButton>("cmdPractise");
         QVERIFY(practise->isVisible());
-        QVERIFY(user.Reach(practise));
+        // The end of a run with misses: Enter practises them.
+        QCOMPARE(user.Focus(), practise);
         user.Press(Qt::Key_Return);
         QCOMPARE(user.Shown().last(), QStringLiteral("Practise the flags you missed, then press Start for a new run."));
         QCOMPARE(user.Focus(), next);

@@ -25,12 +25,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTest>
 
 #include <functional>
@@ -90,6 +93,26 @@ struct Program {
 
     void Click(const char* name) { Control<QAbstractButton>(name)->click(); }
 
+    // Self Test: selects the right answer, or a wrong one.
+    void ClickAnswer(bool right)
+    {
+        const QString name = Tag(*Control<QLabel>("Image2"));
+        for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
+            if ((Text(button) == name) == right)
+                return Click(button);
+        }
+    }
+
+    // Self Test: the names of the flags listed to practise.
+    QString ListedFlags() const
+    {
+        QStringList names;
+        auto* list = Control<QListWidget>("lstMissed");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names.join(QStringLiteral(", "));
+    }
+
     QString LastMessage() const { return main.fake.messages.shown.value(main.fake.messages.shown.size() - 1); }
 
     // The last failure, the application folder written as {app}.
@@ -140,6 +163,26 @@ QRect TextRoom(const QWidget& control, const QString& text)
     return QRect(corner, 0, control.width() - 2 * corner, control.fontMetrics().height());
 }
 
+// Whether `text`, wrapped in `width` pixels of `font` as a label wraps it, breaks a line after a
+// hyphen within a word ("Terre-Neuve-et-" above "Labrador").
+bool BreaksAtAHyphen(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool breaks = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (end < text.size() && end > 0 && text.at(end - 1) == u'-' && text.at(end).isLetter())
+            breaks = true;
+    }
+    layout.endLayout();
+    return breaks;
+}
+
 // Why `text` does not fit `control` in the control's own font, or an empty text when it fits.
 QString Misfit(const QWidget& control, const QString& text)
 {
@@ -155,6 +198,8 @@ QString Misfit(const QWidget& control, const QString& text)
     QRect needed = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, shown);
     if (needed.height() < 2 * metrics.height())
         needed.setHeight(metrics.tightBoundingRect(shown).height());
+    if (wraps && BreaksAtAHyphen(shown, control.font(), room.width()))
+        return QStringLiteral("%1 \"%2\": a line ends at a hyphen").arg(control.objectName(), text);
     if (needed.width() <= room.width() && needed.height() <= room.height())
         return QString();
     return QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
@@ -163,6 +208,34 @@ QString Misfit(const QWidget& control, const QString& text)
         .arg(needed.height())
         .arg(room.width())
         .arg(room.height());
+}
+
+// Why the flags listed in `list` do not all show whole, or an empty text when they do: the room
+// each item needs for its picture and name, as the list measures it, within its place of the
+// list's grid, and every place within the list's view, with no need to scroll.
+QString ListMisfit(const QListWidget& list)
+{
+    const QRect view = list.viewport()->rect();
+    QStringList misfits;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem* item = list.item(i);
+        const QRect needed = list.visualItemRect(item);
+        const QRect place(needed.topLeft(), list.gridSize());
+        if (!view.contains(place) || needed.width() > place.width() || needed.height() > place.height()
+            || list.fontMetrics().height() > place.height()) {
+            misfits << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6 at %7,%8 in %9 x %10")
+                           .arg(list.objectName(), item->text())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(view.width())
+                           .arg(view.height());
+        }
+    }
+    return misfits.join(u'\n');
 }
 
 QString TextOf(const QWidget& control)
@@ -426,56 +499,82 @@ private slots:
             return lines.join(u'|');
         }) << "Page 2 of 3|0 wrong tries|1 wrong try|2 wrong tries|3 wrong tries"
            << "Page 2 sur 3|0 essai manqué|1 essai manqué|2 essais manqués|3 essais manqués";
-        QTest::newRow("Self Test: score line, result, practice round") << Probe([](Program& p) {
-            p.main.Trigger("xself");
-            p.Click("Command1");
+        QTest::newRow("Learn 2: wrong tries of the run") << Probe([](Program& p) {
+            p.main.Trigger("mnufield2");
             QStringList lines;
-            for (int k = 0; k < 13; ++k) {
-                p.Click("Command2");
-                const QString right = Tag(*p.Control<QLabel>("Image2"));
-                for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
-                    if ((p.Text(button) == right) == (k != 1)) {
+            for (int wrong = 1; wrong >= 0; --wrong) {
+                p.Click("Command4");
+                for (int page = 0; page < 3; ++page)
+                    p.Click("Command2");
+                p.Click("Option1_0");
+                const QString name = Tag(*p.Control<QLabel>("Image1_0"));
+                for (const char* button : {"Option2_0", "Option2_1", "Option2_2", "Option2_3"}) {
+                    if (wrong > 0 && p.Text(button) != name) {
                         p.Click(button);
                         break;
                     }
                 }
-                if (k < 2)
-                    lines << p.Text("lblScore");
+                p.Click("Command2");
+                lines << p.Text("lblRunTries");
             }
-            lines << p.Text("lblScore") << p.Text("lblMissed") << p.Text("cmdPractise");
-            p.Click("cmdPractise");
-            lines << p.LastMessage();
-            p.Click("Command2");
-            p.Click("Command2");
-            lines << p.Text("lblScore") << p.LastMessage();
             return lines.join(u'|');
-        }) << QString::fromUtf8("Question 1 of 13 · 1 right at the first try|Question 2 of 13 · 1 right at the first try|"
-                                "Run finished: 12 of 13 right at the first try|To practise: British Columbia|"
+        }) << "1 wrong try in the whole run|0 wrong tries in the whole run"
+           << "1 essai manqué dans toute la série|0 essai manqué dans toute la série";
+        QTest::newRow("Self Test: missed flags and practice rounds") << Probe([](Program& p) {
+            p.main.Trigger("xself");
+            p.Click("Command1");
+            QStringList lines;
+            // Wrong at the second and third flags, right elsewhere.
+            for (int k = 0; k < 13; ++k) {
+                p.Click("Command2");
+                if (k == 2)
+                    lines << p.Text("lblLastFlag");
+                p.ClickAnswer(k != 1 && k != 2);
+            }
+            lines << p.Text("lblMissed") << p.ListedFlags() << p.Text("cmdPractise");
+            p.Click("cmdPractise");
+            lines << p.LastMessage() << p.Text("lblMissed");
+            // Round 1: the first flag missed again, the second right; round 2: right.
+            for (int k = 0; k < 2; ++k) {
+                p.Click("Command2");
+                if (k == 0)
+                    lines << p.Text("lblScore");
+                p.ClickAnswer(k == 1);
+            }
+            lines << p.Text("lblScore") << p.Text("lblMissed");
+            p.Click("cmdPractise");
+            lines << p.Text("lblMissed");
+            p.Click("Command2");
+            p.ClickAnswer(true);
+            lines << p.Text("lblScore") << p.Text("lblMissed");
+            p.Click("Command2");
+            lines << p.LastMessage();
+            return lines.join(u'|');
+        }) << QString::fromUtf8("The flag before was British Columbia.|To practise: 2 flags|British Columbia, Manitoba|"
                                 "Practise Missed|Practise the flags you missed, then press Start for a new run.|"
-                                "Practice finished: 0 of 1 right at the first try|Press Start to Continue")
-           << QString::fromUtf8("Question 1 sur 13 · 1 bonne réponse du premier coup|"
-                                "Question 2 sur 13 · 1 bonne réponse du premier coup|"
-                                "Série terminée") + Nbsp + QString::fromUtf8(": 12 bonnes réponses sur 13 du premier coup|"
-                                "À revoir") + Nbsp + QString::fromUtf8(": Colombie-Britannique|Revoir les manqués|"
-                                "Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.|"
-                                "Révision terminée") + Nbsp + QString::fromUtf8(": 0 bonne réponse sur 1 du premier coup|"
-                                "Appuyez sur Débuter pour continuer");
+                                "Practice round 1 · 2 flags left|Question 1 of 2 · 0 right at the first try|"
+                                "Practice round 1: 1 of 2 right at the first try|Still to practise: 1 flag|"
+                                "Practice round 2 · 1 flag left|Practice round 2: 1 of 1 right at the first try|"
+                                "Every flag of the run is learned.|Press Start to Continue")
+           << QString::fromUtf8("Le drapeau précédent était Colombie-Britannique.|À revoir") + Nbsp
+                  + QString::fromUtf8(": 2 drapeaux|Colombie-Britannique, Île-du-Prince-Édouard|Revoir les drapeaux manqués|"
+                                      "Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.|"
+                                      "Révision 1 · 2 drapeaux restants|Question 1 sur 2 · 0 bonne réponse du premier coup|"
+                                      "Révision 1") + Nbsp + QString::fromUtf8(": 1 bonne réponse sur 2 du premier coup|Encore à revoir")
+                  + Nbsp + QString::fromUtf8(": 1 drapeau|Révision 2 · 1 drapeau restant|Révision 2") + Nbsp
+                  + QString::fromUtf8(": 1 bonne réponse sur 1 du premier coup|Tous les drapeaux de la série sont appris.|"
+                                      "Appuyez sur Débuter pour continuer");
         QTest::newRow("Self Test: a run without a miss") << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command1");
             for (int k = 0; k < 13; ++k) {
                 p.Click("Command2");
-                const QString right = Tag(*p.Control<QLabel>("Image2"));
-                for (const char* button : {"Option5_0", "Option5_1", "Option5_2", "Option5_3"}) {
-                    if (p.Text(button) == right) {
-                        p.Click(button);
-                        break;
-                    }
-                }
+                p.ClickAnswer(true);
             }
             return p.Text("lblScore") + u'|' + p.Text("lblMissed");
-        }) << "Run finished: 13 of 13 right at the first try|No flag missed."
-           << "Série terminée" + Nbsp + ": 13 bonnes réponses sur 13 du premier coup|Aucun drapeau manqué.";
+        }) << "Alphabetic, the learning order: 13 of 13 right at the first try|No flag missed."
+           << QString::fromUtf8("De A à Z, l’ordre d’apprentissage") + Nbsp
+                  + QString::fromUtf8(": 13 bonnes réponses sur 13 du premier coup|Aucun drapeau manqué.");
 
         // Help and About
         QTest::newRow("Help") << Probe([](Program& p) {
@@ -579,6 +678,66 @@ private slots:
         QCOMPARE(probe(program), expected);
     }
 
+    void resultLines_data()
+    {
+        // The order of the run: "a" alphabetic, "r" random, "m" alphabetic for six questions,
+        // then random.
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        const QString frenchResult = Nbsp + QStringLiteral(": 12 bonnes réponses sur 13 du premier coup");
+        QTest::newRow("alphabetic")
+            << "a"
+            << QString::fromUtf8("Alphabetic, the learning order · Question 2 of 13 · 1 right at the first try|"
+                                 "Alphabetic, the learning order: 12 of 13 right at the first try|"
+                                 "Last run: Alphabetic, the learning order: 12 of 13 right at the first try")
+            << QString::fromUtf8("De A à Z, l’ordre d’apprentissage · Question 2 sur 13 · 1 bonne réponse du premier coup|"
+                                 "De A à Z, l’ordre d’apprentissage") + frenchResult + QString::fromUtf8("|Dernière série") + Nbsp
+                   + QString::fromUtf8(": De A à Z, l’ordre d’apprentissage") + frenchResult;
+        QTest::newRow("random")
+            << "r"
+            << QString::fromUtf8("Random, the test · Question 2 of 13 · 1 right at the first try|"
+                                 "Random, the test: 12 of 13 right at the first try|"
+                                 "Last run: Random, the test: 12 of 13 right at the first try")
+            << QString::fromUtf8("Au hasard, le test · Question 2 sur 13 · 1 bonne réponse du premier coup|Au hasard, le test")
+                   + frenchResult + QString::fromUtf8("|Dernière série") + Nbsp + QString::fromUtf8(": Au hasard, le test") + frenchResult;
+        QTest::newRow("mixed")
+            << "m"
+            << QString::fromUtf8("Alphabetic, the learning order · Question 2 of 13 · 1 right at the first try|"
+                                 "Mixed, partly the learning order: 12 of 13 right at the first try|"
+                                 "Last run: Mixed, partly the learning order: 12 of 13 right at the first try")
+            << QString::fromUtf8("De A à Z, l’ordre d’apprentissage · Question 2 sur 13 · 1 bonne réponse du premier coup|"
+                                 "Mêlé, en partie l’ordre d’apprentissage") + frenchResult + QString::fromUtf8("|Dernière série") + Nbsp
+                   + QString::fromUtf8(": Mêlé, en partie l’ordre d’apprentissage") + frenchResult;
+    }
+
+    // The score and result lines name the order of the run: Random is the test, Alphabetic the
+    // learning order; the result stays as the last run's after Start.
+    void resultLines()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        Program p;
+        p.main.Trigger("xself");
+        if (order == QStringLiteral("r"))
+            p.Click("Option4");
+        p.Click("Command1");
+        QStringList lines;
+        for (int k = 0; k < 13; ++k) {
+            if (k == 6 && order == QStringLiteral("m"))
+                p.Click("Option4");
+            p.Click("Command2");
+            p.ClickAnswer(k != 0);
+            if (k == 1)
+                lines << p.Text("lblScore");
+        }
+        lines << p.Text("lblScore");
+        p.Click("Command1");
+        lines << p.Text("lblMissed");
+        QCOMPARE(lines.join(u'|'), French ? french : english);
+    }
+
     // A Learn 1 run shows the names of the language's list in its order, each with its own flag.
     void learn1ShowsTheNamesOfTheLanguage()
     {
@@ -653,7 +812,8 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
     }
 
-    // The progress and score lines and Practise Missed fit at their longest, in the language.
+    // The progress, score and result lines, the flags listed to practise and Practise Missed
+    // fit at their longest, in the language.
     void progressLinesFit()
     {
 #ifdef _WIN32
@@ -663,29 +823,43 @@ private slots:
         Program program;
         QStringList misfits;
         QStringList lines;
-        int checked = 0;
+        QSet<QString> checked;
+        const QStringList controls{"lblProgress", "lblPage",   "lblWrongTries", "lblRunTries", "lblScore",
+                                   "lblMissed",   "lblLastFlag", "cmdPractise",  "lstMissed"};
         ShowLongestLines(program.main, [&](QWidget& window) {
-            for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed"}) {
-                if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name)))
-                    lines << label->text();
-            }
-            for (const char* name : {"lblProgress", "lblPage", "lblWrongTries", "lblScore", "lblMissed", "cmdPractise"}) {
-                auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
-                if (!control || TextOf(*control).isEmpty())
+            for (const QString& name : controls) {
+                auto* control = window.findChild<QWidget*>(name);
+                if (!control)
                     continue;
-                ++checked;
-                const QString misfit = Misfit(*control, TextOf(*control));
-                if (!misfit.isEmpty())
-                    misfits << misfit;
+                QStringList texts{TextOf(*control)};
+                if (auto* list = qobject_cast<QListWidget*>(control)) {
+                    texts.clear();
+                    for (int i = 0; i < list->count(); ++i)
+                        texts << list->item(i)->text();
+                    const QString misfit = ListMisfit(*list);
+                    if (!misfit.isEmpty())
+                        misfits << misfit;
+                }
+                for (const QString& text : texts) {
+                    if (text.isEmpty())
+                        continue;
+                    checked << name;
+                    lines << text;
+                    const QString misfit = Misfit(*control, text);
+                    if (!misfit.isEmpty())
+                        misfits << misfit;
+                }
             }
         });
-        QCOMPARE(checked, 11);
+        QCOMPARE(checked, QSet<QString>(controls.begin(), controls.end()));
+        misfits.removeDuplicates();
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
         QCOMPARE(program.main.fake.messages.failures, QStringList());
         const QString all = lines.join(u'\n');
         if (French) {
             QVERIFY2(all.contains(QStringLiteral("Drapeau 13 sur 13")), qPrintable(all));
-            QVERIFY2(all.contains(QStringLiteral("Révision terminée")), qPrintable(all));
+            QVERIFY2(all.contains(QStringLiteral("Mêlé, en partie")), qPrintable(all));
+            QVERIFY2(all.contains(QStringLiteral("Terre-Neuve-et-Labrador")), qPrintable(all));
         }
     }
 

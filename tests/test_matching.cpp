@@ -480,32 +480,65 @@ private slots:
 
     void pageLine_data()
     {
-        QTest::addColumn<QString>("modes"); // the mode of each Next: "a" alphabetic, "r" random
+        // What happens first: "S" Start, "X" this window closed and opened again, "5" and "6"
+        // Self Test's Start and that many questions, "1" Learn 1's Start. Then the mode of each
+        // Next ("a" alphabetic, "r" random) and the page line after each.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("modes");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("alphabetic run") << "aaaa" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
-        QTest::newRow("random run") << "rrrr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
-        // Each mode goes on from its own counter: after two alphabetic pages, random has three.
-        QTest::newRow("modes mixed") << "aarr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 5", "Page 4 of 5"};
+        QTest::newRow("alphabetic run") << "S" << "aaaa" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        QTest::newRow("random run") << "S" << "rrrr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        // Each mode goes on from its own counter, through its own three pages.
+        QTest::newRow("modes mixed") << "S" << "aarr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 1 of 3", "Page 2 of 3"};
+        QTest::newRow("window closed and opened again") << "SaX" << "aa" << QStringList{"Page 2 of 3", "Page 3 of 3"};
+        // Self Test has shown the first five flags, or six: the page from the fifth flag is the
+        // second, and so is the page from the sixth, which holds more of the second page's flags
+        // than of the third's.
+        QTest::newRow("counter moved by Self Test to 4") << "5" << "aaa" << QStringList{"Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        QTest::newRow("counter moved by Self Test to 5") << "6" << "aaa" << QStringList{"Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        // Learn 1's Start sets the counters back after a whole run: a new run begins.
+        QTest::newRow("new run after Learn 1's Start") << "Saaa1" << "aa" << QStringList{"Page 1 of 3", "Page 2 of 3"};
     }
 
-    // "Page k of n": the page on screen among all the run really shows in the mode of its Next.
+    // "Page k of 3": the place of the page on screen among the three of its mode's run, as the
+    // shared counters have it, whatever window moved them.
     void pageLine()
     {
+        QFETCH(QString, before);
         QFETCH(QString, modes);
         QFETCH(QStringList, lines);
         Learn2 learn2;
-        auto* page = learn2.Control<QLabel>("lblPage");
-        QCOMPARE(page->text(), QString());
-        learn2.Start();
+        // The window of the moment: closing and opening it again makes a new one.
+        const auto page = [&learn2] { return learn2.Control<QLabel>("lblPage")->text(); };
+        QCOMPARE(page(), QString());
+        for (const QChar step : before) {
+            if (step == u'S') {
+                learn2.Start();
+            } else if (step == u'a' || step == u'r') {
+                learn2.Mode(step == u'r');
+                learn2.Next();
+            } else if (step == u'X') {
+                learn2.main.Trigger("xform1");
+                learn2.Open();
+            } else {
+                const bool learn1 = step == u'1';
+                learn2.main.Trigger(learn1 ? "mnuField1" : "xself");
+                QWidget* other = learn2.main.Current()->widget();
+                other->findChild<QPushButton*>("Command1")->click();
+                for (int k = 0; k < (learn1 ? 0 : step.digitValue()); ++k)
+                    other->findChild<QPushButton*>("Command2")->click();
+                learn2.main.Trigger(learn1 ? "xForm2" : "xform3");
+            }
+        }
         QStringList shown;
         for (const QChar mode : modes) {
             learn2.Mode(mode == u'r');
             learn2.Next();
-            shown << page->text();
+            shown << page();
         }
         QCOMPARE(shown, lines);
         learn2.Start();
-        QCOMPARE(page->text(), QString());
+        QCOMPARE(page(), QString());
         QCOMPARE(learn2.Control<QLabel>("lblWrongTries")->text(), QString());
     }
 
@@ -537,6 +570,63 @@ private slots:
         learn2.Next();
         QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
         QCOMPARE(learn2.Control<QLabel>("lblPage")->text(), QStringLiteral("Page 2 of 3"));
+    }
+
+    void wrongTriesOfTheRun_data()
+    {
+        // Per page: its mode ("a" or "r"), the wrong pairs tried on it, and whether all its
+        // pairs are then matched ("m"); "1" is Learn 1's Start in between, "E" a Next at the
+        // end of the run.
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("total"); // the line once the run is over
+        QTest::newRow("alphabetic, the last page matched") << QStringList{"a1m", "a2m", "a0m"} << "3 wrong tries in the whole run";
+        QTest::newRow("random, Next at the end") << QStringList{"r0", "r1", "r0", "E"} << "1 wrong try in the whole run";
+        QTest::newRow("no wrong try") << QStringList{"a0m", "a0m", "a0m"} << "0 wrong tries in the whole run";
+        // Another window's Start begins a new run: the tries before it are not the new run's.
+        QTest::newRow("another window's Start in between")
+            << QStringList{"a2", "1", "a1", "a0", "a0m"} << "1 wrong try in the whole run";
+    }
+
+    // At the end of a run, the wrong tries of all its pages, in the window.
+    void wrongTriesOfTheRun()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QString, total);
+        Learn2 learn2;
+        const auto runTries = [&learn2] { return learn2.Control<QLabel>("lblRunTries")->text(); };
+        learn2.Start();
+        for (const QString& page : pages) {
+            QCOMPARE(runTries(), QString());
+            if (page == QStringLiteral("1")) {
+                learn2.main.Trigger("mnuField1");
+                learn2.main.Current()->widget()->findChild<QPushButton*>("Command1")->click();
+                learn2.main.Trigger("xForm2");
+                continue;
+            }
+            if (page == QStringLiteral("E")) {
+                learn2.Shown().clear();
+                learn2.Next();
+                QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+                continue;
+            }
+            learn2.Mode(page[0] == u'r');
+            learn2.Next();
+            // Flag 0 and wrong names, each a wrong try.
+            learn2.Click(learn2.Flag(0));
+            for (int k = 0; k < page[1].digitValue(); ++k)
+                learn2.Click(learn2.NameOf(1 + k % 3));
+            if (page.endsWith(u'm')) {
+                // Name first: a flag clicked while a wrong name is picked would be a wrong try.
+                for (int i = 0; i < 4; ++i) {
+                    learn2.Click(learn2.NameOf(i));
+                    if (i > 0)
+                        learn2.Click(learn2.Flag(i));
+                }
+            }
+        }
+        QCOMPARE(runTries(), total);
+        learn2.Start();
+        QCOMPARE(runTries(), QString());
     }
 };
 

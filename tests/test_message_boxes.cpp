@@ -31,11 +31,28 @@ struct Program {
     }
 
     QString Text(const QString& label) const { return Control<QLabel>(label)->text(); }
-    void Click(const QString& button) const { Control(button)->click(); }
+    // A click, which gives the button the focus, as the mouse does.
+    void Click(const QString& button) const
+    {
+        Control(button)->setFocus(Qt::MouseFocusReason);
+        Control(button)->click();
+    }
     void Click(const QString& button, int times) const
     {
         for (int i = 0; i < times; ++i)
             Click(button);
+    }
+
+    // Self Test: selects the right answer, or a wrong one.
+    void ClickAnswer(bool right) const
+    {
+        const QString name = vexlore::Tag(*Control<QLabel>(QStringLiteral("Image2")));
+        for (int i = 0; i < 4; ++i) {
+            const QString answer = QStringLiteral("Option5_%1").arg(i);
+            if ((Control(answer)->text() == name) == right)
+                return Control(answer)->click();
+        }
+        qFatal("no answer fits");
     }
 
     // Learn 2: picks the flag of slot `flag` and then its name, wherever the name is.
@@ -100,54 +117,77 @@ private slots:
 
         const Probe learn2 = [](const Program& p) {
             return p.Text("Label1_0") + u'|' + Shown(p.Control("Option1_0")->isVisible(), "first flag") + u'|'
-                   + p.Text("lblPage");
+                   + p.Text("lblPage") + u'|' + p.Text("lblRunTries");
         };
         QTest::newRow("Learn 2: Start") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
             << Step([](Program& p) { p.Click("Command4"); }) << "Click on NEXT to Continue"
-            << learn2 << "|first flag hidden|" << "|first flag hidden|";
+            << learn2 << "|first flag hidden||" << "|first flag hidden||";
         QTest::newRow("Learn 2: Corect") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
             << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
-            << learn2 << "|first flag shown|Page 1 of 3" << "Alberta|first flag hidden|Page 1 of 3";
+            << learn2 << "|first flag shown|Page 1 of 3|" << "Alberta|first flag hidden|Page 1 of 3|";
+        // The run's last pair: its wrong tries in all once the name is written.
+        QTest::newRow("Learn 2: Corect of the run's last pair") << AppFixture::ReadOnly << "mnufield2"
+            << Step([](Program& p) {
+                   p.Click("Command4");
+                   p.Click("Command2", 3);
+                   for (int i = 1; i < 4; ++i)
+                       p.MatchFlag(i);
+               })
+            << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
+            << learn2 << "|first flag shown|Page 3 of 3|"
+            << "Ontario|first flag hidden|Page 3 of 3|0 wrong tries in the whole run";
         QTest::newRow("Learn 2: Next after the last page") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2", 3); })
             << Step([](Program& p) { p.Click("Command2"); }) << Guard
-            << learn2 << "|first flag shown|Page 3 of 3" << "|first flag shown|Page 3 of 3";
+            << learn2 << "|first flag shown|Page 3 of 3|" << "|first flag shown|Page 3 of 3|0 wrong tries in the whole run";
 
         const Probe selfTest = [](const Program& p) {
+            QWidget* focus = p.Window()->focusWidget();
             return Shown(p.Control("Option5_0")->isVisible(), "answers") + u'|' + p.Text("lblScore") + u'|'
-                   + Shown(p.Control("cmdPractise")->isVisible(), "Practise Missed");
+                   + p.Text("lblMissed") + u'|' + Shown(p.Control("cmdPractise")->isVisible(), "Practise Missed") + u'|'
+                   + (focus ? focus->objectName() : QString());
         };
         const QString start = QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n"
                                              "      Click on NEXT to Continue");
+        const QString learning = QStringLiteral("Alphabetic, the learning order");
         QTest::newRow("Self Test: Start") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
             << Step([](Program& p) { p.Click("Command1"); }) << start << selfTest
-            << "answers shown|Question 1 of 13 · 0 right at the first try|Practise Missed hidden"
-            << "answers hidden||Practise Missed hidden";
+            << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command1"
+            << "answers hidden|||Practise Missed hidden|Command1";
+        // The result stays as the last run's.
+        QTest::newRow("Self Test: Start after a run") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
+            << Step([](Program& p) { p.Click("Command1"); }) << start << selfTest
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|Command1"
+            << "answers hidden||Last run: " + learning + ": 0 of 13 right at the first try|Practise Missed hidden|Command1";
         QTest::newRow("Self Test: verdict") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
-            << Step([](Program& p) {
-                   for (int i = 0; i < 4; ++i) {
-                       if (p.Control(QStringLiteral("Option5_%1").arg(i))->text() == QStringLiteral("Alberta"))
-                           return p.Click(QStringLiteral("Option5_%1").arg(i));
-                   }
-               })
+            << Step([](Program& p) { p.ClickAnswer(true); })
             << "             Correct" << selfTest
-            << "answers shown|Question 1 of 13 · 0 right at the first try|Practise Missed hidden"
-            << "answers shown|Question 1 of 13 · 1 right at the first try|Practise Missed hidden";
+            << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
+            << "answers shown|" + learning + " · Question 1 of 13 · 1 right at the first try||Practise Missed hidden|Command2";
+        // The last answer of a run with misses: the result once the verdict is closed, and the
+        // focus on Practise Missed.
+        QTest::newRow("Self Test: verdict of the last question") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
+            << Step([](Program& p) { p.ClickAnswer(false); })
+            << "Try Again" << selfTest
+            << "answers shown|" + learning + " · Question 13 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise";
         QTest::newRow("Self Test: Next after the last question") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
             << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
-            << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
-            << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown";
+            << "answers shown|" + learning + " · Question 13 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise";
         QTest::newRow("Self Test: Practise Missed") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
             << Step([](Program& p) { p.Click("cmdPractise"); })
             << "Practise the flags you missed, then press Start for a new run." << selfTest
-            << "answers shown|Run finished: 0 of 13 right at the first try|Practise Missed shown"
-            << "answers hidden||Practise Missed hidden";
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise"
+            << "answers hidden||Practice round 1 · 13 flags left|Practise Missed hidden|Command2";
         QTest::newRow("Self Test: Next after the last practice question") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) {
                    p.Click("Command1");
@@ -156,8 +196,23 @@ private slots:
                    p.Click("Command2", 13);
                })
             << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
-            << "answers shown|Question 13 of 13 · 0 right at the first try|Practise Missed hidden"
-            << "answers shown|Practice finished: 0 of 13 right at the first try|Practise Missed shown";
+            << "answers shown|Question 13 of 13 · 0 right at the first try|Practice round 1 · 13 flags left|Practise Missed hidden|Command2"
+            << "answers shown|Practice round 1: 0 of 13 right at the first try|Still to practise: 13 flags|Practise Missed shown|cmdPractise";
+        // The last practice answer, right: nothing is left to practise.
+        QTest::newRow("Self Test: verdict of the last practice question") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) {
+                   p.Click("Command1");
+                   for (int k = 0; k < 13; ++k) {
+                       p.Click("Command2");
+                       p.ClickAnswer(k > 0);
+                   }
+                   p.Click("cmdPractise");
+                   p.Click("Command2");
+               })
+            << Step([](Program& p) { p.ClickAnswer(true); })
+            << "             Correct" << selfTest
+            << "answers shown|Question 1 of 1 · 0 right at the first try|Practice round 1 · 1 flag left|Practise Missed hidden|Command2"
+            << "answers shown|Practice round 1: 1 of 1 right at the first try|Every flag of the run is learned.|Practise Missed hidden|Command2";
 
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
             << Step([](Program& p) { p.Click("cmdSysInfo"); }) << "System Information Is Unavailable At This Time"

@@ -8,11 +8,13 @@
 #include "widgets/control_state.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -67,8 +69,54 @@ public:
     bool HasPicture() const { return !Image()->pixmap().isNull(); }
 
     QString Score() const { return Control<QLabel>(QStringLiteral("lblScore"))->text(); }
+    // The line above the list of flags to practise, and the names listed.
     QString Missed() const { return Control<QLabel>(QStringLiteral("lblMissed"))->text(); }
+    QStringList Listed() const
+    {
+        QStringList names;
+        auto* list = Control<QListWidget>(QStringLiteral("lstMissed"));
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    // Whether each flag listed shows its picture.
+    bool ListedWithPictures() const
+    {
+        auto* list = Control<QListWidget>(QStringLiteral("lstMissed"));
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->icon().isNull())
+                return false;
+        }
+        return list->count() > 0;
+    }
+    QString PreviousFlag() const { return Control<QLabel>(QStringLiteral("lblLastFlag"))->text(); }
+    bool ShowsPreviousFlag() const { return !Control<QLabel>(QStringLiteral("picLastFlag"))->pixmap().isNull(); }
     QPushButton* Practise() const { return Control<QPushButton>(QStringLiteral("cmdPractise")); }
+
+    // Another window's Start in the middle of this one's run: Learn 1's ("L1") sets the counter
+    // to -1, Learn 2's with one page ("L2") to 4.
+    void StartElsewhere(const QString& window)
+    {
+        const bool learn2 = window == QStringLiteral("L2");
+        main.Trigger(learn2 ? "mnufield2" : "mnuField1");
+        QWidget* other = main.Current()->widget();
+        other->findChild<QPushButton*>(learn2 ? "Command4" : "Command1")->click();
+        if (learn2)
+            other->findChild<QPushButton*>("Command2")->click();
+        QCOMPARE(Quiz().AlphaCount, learn2 ? 4 : -1);
+        main.Trigger(learn2 ? "xform1" : "xForm2");
+    }
+
+    // A Start and a run of thirteen questions in list order, each answered right but for those
+    // of the list positions in `misses`, answered wrong first.
+    void RunMissing(std::initializer_list<int> misses)
+    {
+        Start();
+        for (int k = 0; k < 13; ++k) {
+            Next();
+            Answer(std::find(misses.begin(), misses.end(), k) != misses.end() ? QStringLiteral("wr") : QStringLiteral("r"));
+        }
+    }
 
     // Selects the answers of `answers` in turn: "r" the right one, "w" a wrong one.
     void Answer(const QString& answers)
@@ -417,14 +465,16 @@ private slots:
     void scoreLines_data()
     {
         // Before the run: "S" Start, "R" Random mode with a known order. Then one entry per Next:
-        // the answers selected ("r" right, "w" wrong, "" none), or "L2" for a Start and a page of
-        // Learn 2 in between, which moves AlphaCount to 4.
+        // the answers selected ("r" right, "w" wrong, "" none), or another window's Start in
+        // between: "L1" Learn 1's, which sets the counter to -1, "L2" Learn 2's and one page,
+        // which leave it at 4.
         QTest::addColumn<QString>("before");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("checkAfter"); // the entry after which `lineThere` is the score line
         QTest::addColumn<QString>("lineThere");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("missed");
+        QTest::addColumn<QString>("missed");  // the line above the list of flags to practise
+        QTest::addColumn<QStringList>("listed");
 
         const QStringList allRight(13, QStringLiteral("r"));
         auto with = [](QStringList questions, std::initializer_list<std::pair<int, const char*>> changes) {
@@ -432,43 +482,52 @@ private slots:
                 questions[question - 1] = QString::fromLatin1(answers);
             return questions;
         };
+        const QString learning = QStringLiteral("Alphabetic, the learning order");
 
-        QTest::newRow("all right") << "S" << allRight << 7 << QString::fromUtf8("Question 7 of 13 · 7 right at the first try")
-                                   << "Run finished: 13 of 13 right at the first try" << "No flag missed.";
+        QTest::newRow("all right") << "S" << allRight << 7 << learning + QString::fromUtf8(" · Question 7 of 13 · 7 right at the first try")
+                                   << learning + ": 13 of 13 right at the first try" << "No flag missed." << QStringList();
         QTest::newRow("misses at 2 and 5")
             << "S" << with(allRight, {{2, "w"}, {5, "w"}}) << 7
-            << QString::fromUtf8("Question 7 of 13 · 5 right at the first try")
-            << "Run finished: 11 of 13 right at the first try"
-            << "To practise: British Columbia, Newfoundland and Labrador";
+            << learning + QString::fromUtf8(" · Question 7 of 13 · 5 right at the first try")
+            << learning + ": 11 of 13 right at the first try" << "To practise: 2 flags"
+            << QStringList{"British Columbia", "Newfoundland and Labrador"};
         QTest::newRow("a second answer after a miss, a wrong one after a right one")
             << "S" << with(allRight, {{2, "wr"}, {3, "rw"}, {13, "wwr"}}) << 3
-            << QString::fromUtf8("Question 3 of 13 · 2 right at the first try")
-            << "Run finished: 11 of 13 right at the first try" << "To practise: British Columbia, Yukon";
+            << learning + QString::fromUtf8(" · Question 3 of 13 · 2 right at the first try")
+            << learning + ": 11 of 13 right at the first try" << "To practise: 2 flags" << QStringList{"British Columbia", "Yukon"};
         QTest::newRow("a question left unanswered")
-            << "S" << with(allRight, {{4, ""}}) << 5 << QString::fromUtf8("Question 5 of 13 · 4 right at the first try")
-            << "Run finished: 12 of 13 right at the first try" << "To practise: New Brunswick";
+            << "S" << with(allRight, {{4, ""}}) << 5 << learning + QString::fromUtf8(" · Question 5 of 13 · 4 right at the first try")
+            << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"New Brunswick"};
         // The last question unanswered: the Next that finds the run over gives the result.
         QTest::newRow("the last question unanswered")
             << "S" << (with(allRight, {{13, ""}}) << "") << 13
-            << QString::fromUtf8("Question 13 of 13 · 12 right at the first try")
-            << "Run finished: 12 of 13 right at the first try" << "To practise: Yukon";
+            << learning + QString::fromUtf8(" · Question 13 of 13 · 12 right at the first try")
+            << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"Yukon"};
         QTest::newRow("Next before any Start") << "" << QStringList(12, QStringLiteral("r")) << 1
-                                               << QString::fromUtf8("Question 1 of 12 · 1 right at the first try")
-                                               << "Run finished: 12 of 12 right at the first try" << "No flag missed.";
-        // Questions 1 to 3 at list positions 0 to 2; Learn 2 leaves AlphaCount at 4, so the run
-        // goes on at position 5 and shows 8 more.
-        QTest::newRow("a run continued after Learn 2 moved the counter")
+                                               << learning + QString::fromUtf8(" · Question 1 of 12 · 1 right at the first try")
+                                               << learning + ": 12 of 12 right at the first try" << "No flag missed." << QStringList();
+        // Questions 1 to 3 at list positions 0 to 2; Learn 2's Start begins a new run, whose
+        // page leaves the counter at 4: the run begins again at position 5, with 8 questions.
+        QTest::newRow("Learn 2's Start in the middle of a run")
             << "S" << (QStringList{"r", "w", "r", "L2"} + QStringList(8, QStringLiteral("r"))) << 5
-            << QString::fromUtf8("Question 4 of 11 · 3 right at the first try")
-            << "Run finished: 10 of 11 right at the first try" << "To practise: British Columbia";
+            << learning + QString::fromUtf8(" · Question 1 of 8 · 1 right at the first try")
+            << learning + ": 8 of 8 right at the first try" << "No flag missed." << QStringList();
+        // Learn 1's Start sets the counter back: the run begins again at Alberta, never asks a
+        // flag twice, and never has more than thirteen questions.
+        QTest::newRow("Learn 1's Start in the middle of a run")
+            << "S" << (QStringList(6, QStringLiteral("w")) << "L1") + with(allRight, {{13, "w"}}) << 8
+            << learning + QString::fromUtf8(" · Question 1 of 13 · 1 right at the first try")
+            << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"Yukon"};
         QTest::newRow("random") << "RS" << with(allRight, {{1, "w"}, {8, "w"}, {9, "w"}}) << 1
-                                << QString::fromUtf8("Question 1 of 13 · 0 right at the first try")
-                                << "Run finished: 10 of 13 right at the first try"
-                                << "To practise: Northwest Territories, Alberta, Ontario";
+                                << QString::fromUtf8("Random, the test · Question 1 of 13 · 0 right at the first try")
+                                << "Random, the test: 10 of 13 right at the first try" << "To practise: 3 flags"
+                                << QStringList{"Northwest Territories", "Alberta", "Ontario"};
     }
 
-    // The score line counts the questions a run really shows and those whose first answer was
-    // right; after the last answer it gives the result and the flags to practise.
+    // The score line names the order, counts the questions a run really shows and those whose
+    // first answer was right; after the last answer it gives the result, and lists the flags to
+    // practise, each with its picture. The result stays as the last run's until the next run's
+    // first answer.
     void scoreLines()
     {
         QFETCH(QString, before);
@@ -477,6 +536,7 @@ private slots:
         QFETCH(QString, lineThere);
         QFETCH(QString, result);
         QFETCH(QString, missed);
+        QFETCH(QStringList, listed);
         SelfTest test;
         QCOMPARE(test.Score(), QString());
         if (before.contains(u'R'))
@@ -486,21 +546,22 @@ private slots:
         if (before.contains(u'R'))
             test.Quiz().RandomOrder = SomeOrder;
 
+        QStringList asked;
         for (int k = 0; k < questions.size(); ++k) {
-            if (questions[k] == QStringLiteral("L2")) {
-                test.main.Trigger("mnufield2");
-                QWidget* learn2 = test.main.Current()->widget();
-                learn2->findChild<QPushButton*>("Command4")->click();
-                learn2->findChild<QPushButton*>("Command2")->click();
-                QCOMPARE(test.Quiz().AlphaCount, 4);
-                test.main.Trigger("xform1");
+            if (questions[k].startsWith(u'L')) {
+                test.StartElsewhere(questions[k]);
+                asked.clear();
             } else {
+                const qsizetype told = test.Shown().size();
                 test.Next();
+                if (test.Shown().size() == told)
+                    asked << test.RightAnswer();
                 test.Answer(questions[k]);
                 // Until the last answer, the result is not there, nor Practise Missed.
                 if (k + 1 < questions.size()) {
-                    QVERIFY2(!test.Score().startsWith(QStringLiteral("Run")), qPrintable(test.Score()));
+                    QVERIFY2(!test.Score().contains(u':'), qPrintable(test.Score()));
                     QVERIFY(test.Practise()->isHidden());
+                    QCOMPARE(test.Listed(), QStringList());
                 }
             }
             if (k + 1 == checkAfter)
@@ -508,7 +569,11 @@ private slots:
         }
         QCOMPARE(test.Score(), result);
         QCOMPARE(test.Missed(), missed);
-        QCOMPARE(test.Practise()->isHidden(), missed == QStringLiteral("No flag missed."));
+        QCOMPARE(test.Listed(), listed);
+        QCOMPARE(test.ListedWithPictures(), !listed.isEmpty());
+        QCOMPARE(test.Practise()->isHidden(), listed.isEmpty());
+        // Each flag once in a run.
+        QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), asked.size());
 
         // Then Next and the answers behave as before, and change nothing of the result.
         test.Shown().clear();
@@ -518,24 +583,32 @@ private slots:
         QCOMPARE(test.Score(), result);
         QCOMPARE(test.Missed(), missed);
 
+        // Start: the result stays, as the last run's, through the first question, until its
+        // first answer.
         test.Start();
         QCOMPARE(test.Score(), QString());
-        QCOMPARE(test.Missed(), QString());
+        QCOMPARE(test.Missed(), "Last run: " + result);
+        QCOMPARE(test.Listed(), QStringList());
         QVERIFY(test.Practise()->isHidden());
+        test.Next();
+        QCOMPARE(test.Missed(), "Last run: " + result);
+        test.Answer(QStringLiteral("w"));
+        QCOMPARE(test.Missed(), QString());
     }
 
-    // A practice round asks each missed flag once, as a question of four different names, with
-    // its own count, and leaves every shared value as it found it.
+    // A practice round asks each flag still missed once, as a question of four different names,
+    // with its own count, keeps the flags it asks listed, and leaves every shared value as it
+    // found it.
     void practiceRound()
     {
         SelfTest test;
-        test.Start();
-        for (int k = 0; k < 13; ++k) {
-            test.Next();
-            test.Answer(k == 1 || k == 4 || k == 10 ? QStringLiteral("wr") : QStringLiteral("r"));
-        }
-        QCOMPARE(test.Missed(), QStringLiteral("To practise: British Columbia, Newfoundland and Labrador, Quebec"));
+        test.RunMissing({1, 4, 10});
+        const QStringList missed{"British Columbia", "Newfoundland and Labrador", "Quebec"};
+        QCOMPARE(test.Missed(), QStringLiteral("To practise: 3 flags"));
+        QCOMPARE(test.Listed(), missed);
         QVERIFY(test.Practise()->isVisible());
+        // After the last answer, Enter practises the flags just missed.
+        QCOMPARE(test.form->focusWidget(), test.Practise());
 
         // The state as another window finds it, with orders no shuffle would leave.
         auto& quiz = test.Quiz();
@@ -553,6 +626,10 @@ private slots:
         QVERIFY(!test.HasPicture());
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
         QCOMPARE(test.Score(), QString());
+        QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
+        // By name only while the round asks them.
+        QCOMPARE(test.Listed(), missed);
+        QVERIFY(!test.ListedWithPictures());
 
         QStringList asked;
         for (int k = 0; k < 3; ++k) {
@@ -567,15 +644,23 @@ private slots:
             for (const QString& caption : captions)
                 QVERIFY2(DefaultNames.contains(caption), qPrintable(caption));
             QCOMPARE(test.Score(), QString::fromUtf8("Question %1 of 3 · %2 right at the first try").arg(k + 1).arg(k == 0 ? 0 : 1));
+            QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
             test.Shown().clear();
             test.Answer(k == 0 ? QStringLiteral("r") : QStringLiteral("wr"));
             QCOMPARE(test.Shown().first(), k == 0 ? Correct : TryAgain);
         }
+        const QString firstAsked = asked.first();
         asked.sort();
-        QCOMPARE(asked, (QStringList{"British Columbia", "Newfoundland and Labrador", "Quebec"}));
-        QCOMPARE(test.Score(), QStringLiteral("Practice finished: 1 of 3 right at the first try"));
-        QCOMPARE(test.Missed(), QStringLiteral("To practise: British Columbia, Newfoundland and Labrador, Quebec"));
+        QCOMPARE(asked, missed);
+        QCOMPARE(test.Score(), QStringLiteral("Practice round 1: 1 of 3 right at the first try"));
+        QCOMPARE(test.Missed(), QStringLiteral("Still to practise: 2 flags"));
+        // The two missed in the round, in the run's order.
+        QStringList stillMissed = missed;
+        stillMissed.removeOne(firstAsked);
+        QCOMPARE(test.Listed(), stillMissed);
+        QVERIFY(test.ListedWithPictures());
         QVERIFY(test.Practise()->isVisible());
+        QCOMPARE(test.form->focusWidget(), test.Practise());
 
         test.Shown().clear();
         test.Next();
@@ -587,9 +672,134 @@ private slots:
 
         // Start ends the round and begins a run as always.
         test.Start();
+        QCOMPARE(test.Missed(), "Last run: Alphabetic, the learning order: 10 of 13 right at the first try");
         test.Next();
         QCOMPARE(test.RightAnswer(), DefaultNames[0]);
-        QCOMPARE(test.Score(), QString::fromUtf8("Question 1 of 13 · 0 right at the first try"));
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Question 1 of 13 · 0 right at the first try"));
+    }
+
+    void practiceNarrows_data()
+    {
+        QTest::addColumn<QStringList>("missedInRound"); // the flags answered wrong first in the first round
+        QTest::addColumn<QString>("line");              // the line above the list after the round
+        QTest::addColumn<QStringList>("listed");        // the flags still to practise
+        QTest::newRow("one flag still missed") << QStringList{"Quebec"} << "Still to practise: 1 flag" << QStringList{"Quebec"};
+        QTest::newRow("two still missed, in the run's order")
+            << QStringList{"Quebec", "British Columbia"} << "Still to practise: 2 flags" << QStringList{"British Columbia", "Quebec"};
+        QTest::newRow("none still missed") << QStringList() << "Every flag of the run is learned." << QStringList();
+    }
+
+    // Each practice round asks only the flags still missed after the round before, until none
+    // is left.
+    void practiceNarrows()
+    {
+        QFETCH(QStringList, missedInRound);
+        QFETCH(QString, line);
+        QFETCH(QStringList, listed);
+        SelfTest test;
+        test.RunMissing({1, 2, 10});
+        test.Practise()->click();
+        for (int k = 0; k < 3; ++k) {
+            test.Next();
+            test.Answer(missedInRound.contains(test.RightAnswer()) ? QStringLiteral("wr") : QStringLiteral("r"));
+        }
+        QCOMPARE(test.Missed(), line);
+        QCOMPARE(test.Listed(), listed);
+        QCOMPARE(test.Practise()->isVisible(), !listed.isEmpty());
+        if (listed.isEmpty())
+            return;
+
+        test.Practise()->click();
+        QCOMPARE(test.Missed(), QString::fromUtf8(listed.size() == 1 ? "Practice round 2 · %1 flag left"
+                                                                     : "Practice round 2 · %1 flags left")
+                                    .arg(listed.size()));
+        QCOMPARE(test.Listed(), listed);
+        QStringList asked;
+        for (qsizetype k = 0; k < listed.size(); ++k) {
+            test.Next();
+            asked << test.RightAnswer();
+            test.Answer(QStringLiteral("r"));
+        }
+        asked.sort();
+        QCOMPARE(asked, listed);
+        QCOMPARE(test.Score(), QStringLiteral("Practice round 2: %1 of %1 right at the first try").arg(listed.size()));
+        QCOMPARE(test.Missed(), QStringLiteral("Every flag of the run is learned."));
+        QCOMPARE(test.Listed(), QStringList());
+        QVERIFY(test.Practise()->isHidden());
+        test.Shown().clear();
+        test.Next();
+        QCOMPARE(test.Shown(), QStringList{Guard});
+    }
+
+    void practiceFollowsTheCounter_data()
+    {
+        QTest::addColumn<bool>("startInLearn1");
+        QTest::newRow("Learn 1 opened and closed") << false;
+        QTest::newRow("Learn 1's Start") << true;
+    }
+
+    // During a practice round Next obeys the shared counter as a run's Next does: once another
+    // window has moved it, the round ends and the run begins again from the counter.
+    void practiceFollowsTheCounter()
+    {
+        QFETCH(bool, startInLearn1);
+        SelfTest test;
+        test.Start();
+        for (int k = 0; k < 14; ++k)
+            test.Next();
+        test.Practise()->click();
+        test.Next();
+        const QString practised = test.RightAnswer();
+
+        test.main.Trigger("mnuField1");
+        if (startInLearn1)
+            test.main.Current()->widget()->findChild<QPushButton*>("Command1")->click();
+        test.main.Trigger("xForm2");
+        test.Next();
+        if (!startInLearn1) {
+            QVERIFY(test.RightAnswer() != practised);
+            QCOMPARE(test.Score(), QString::fromUtf8("Question 2 of 13 · 0 right at the first try"));
+            QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 13 flags left"));
+            return;
+        }
+        QCOMPARE(test.RightAnswer(), DefaultNames[0]);
+        QCOMPARE(test.Quiz().AlphaCount, 0);
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Question 1 of 13 · 0 right at the first try"));
+        QCOMPARE(test.Missed(), "Last run: Alphabetic, the learning order: 0 of 13 right at the first try");
+        QCOMPARE(test.Listed(), QStringList());
+        QVERIFY(test.Practise()->isHidden());
+    }
+
+    void previousFlagNamed_data()
+    {
+        QTest::addColumn<QString>("answers"); // to the first question: "r" right, "w" wrong
+        QTest::addColumn<bool>("named");
+        QTest::newRow("left unanswered") << "" << true;
+        QTest::newRow("answered wrong") << "ww" << true;
+        QTest::newRow("wrong, then right") << "wr" << false;
+        QTest::newRow("right") << "r" << false;
+    }
+
+    // A question left without its right answer shows its flag and right name when the pupil
+    // moves on, in the window, until the next question.
+    void previousFlagNamed()
+    {
+        QFETCH(QString, answers);
+        QFETCH(bool, named);
+        SelfTest test;
+        test.Start();
+        test.Next();
+        test.Answer(answers);
+        QCOMPARE(test.PreviousFlag(), QString());
+        test.Shown().clear();
+        test.Next();
+        QCOMPARE(test.Shown(), QStringList());
+        QCOMPARE(test.PreviousFlag(), named ? QStringLiteral("The flag before was Alberta.") : QString());
+        QCOMPARE(test.ShowsPreviousFlag(), named);
+        test.Answer(QStringLiteral("r"));
+        test.Next();
+        QCOMPARE(test.PreviousFlag(), QString());
+        QVERIFY(!test.ShowsPreviousFlag());
     }
 
     // The round's order and each question's places come from the program's generator.

@@ -63,6 +63,10 @@
         <source>Wrong tries on this page</source>
         <translation>Essais manqués sur cette page</translation>
     </message>
+    <message>
+        <source>Wrong tries in the run</source>
+        <translation>Essais manqués de la série</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -147,7 +151,7 @@
     </message>
     <message>
         <source>Practise Missed</source>
-        <translation>Revoir les manqués</translation>
+        <translation>Revoir les drapeaux manqués</translation>
     </message>
     <message>
         <source>Score</source>
@@ -156,6 +160,30 @@
     <message>
         <source>Flags to practise</source>
         <translation>Drapeaux à revoir</translation>
+    </message>
+    <message>
+        <source>Key 1</source>
+        <translation>Touche 1</translation>
+    </message>
+    <message>
+        <source>Key 2</source>
+        <translation>Touche 2</translation>
+    </message>
+    <message>
+        <source>Key 3</source>
+        <translation>Touche 3</translation>
+    </message>
+    <message>
+        <source>Key 4</source>
+        <translation>Touche 4</translation>
+    </message>
+    <message>
+        <source>The flag before</source>
+        <translation>Le drapeau précédent</translation>
+    </message>
+    <message>
+        <source>The name of the flag before</source>
+        <translation>Le nom du drapeau précédent</translation>
     </message>
 </context>
 <context>
@@ -258,6 +286,20 @@
             <numerusform>%n essais manqués</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n wrong try in the whole run</source>
+        <translation>
+            <numerusform>%n essai manqué dans toute la série</numerusform>
+            <numerusform>%n essais manqués dans toute la série</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries in the whole run</source>
+        <translation>
+            <numerusform>%n essai manqué dans toute la série</numerusform>
+            <numerusform>%n essais manqués dans toute la série</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vexlore::Form2</name>
@@ -309,20 +351,6 @@
         <translation>Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.</translation>
     </message>
     <message numerus="yes">
-        <source>Run finished: %n of %1 right at the first try</source>
-        <translation>
-            <numerusform>Série terminée&#xa0;: %n bonne réponse sur %1 du premier coup</numerusform>
-            <numerusform>Série terminée&#xa0;: %n bonnes réponses sur %1 du premier coup</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Practice finished: %n of %1 right at the first try</source>
-        <translation>
-            <numerusform>Révision terminée&#xa0;: %n bonne réponse sur %1 du premier coup</numerusform>
-            <numerusform>Révision terminée&#xa0;: %n bonnes réponses sur %1 du premier coup</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Question %1 of %2 · %n right at the first try</source>
         <translation>
             <numerusform>Question %1 sur %2 · %n bonne réponse du premier coup</numerusform>
@@ -333,13 +361,92 @@
         <source>No flag missed.</source>
         <translation>Aucun drapeau manqué.</translation>
     </message>
-    <message>
-        <source>To practise: %1</source>
-        <translation>À revoir&#xa0;: %1</translation>
+    <message numerus="yes">
+        <source>Practice round %1 · %n flag left</source>
+        <translation>
+            <numerusform>Révision %1 · %n drapeau restant</numerusform>
+            <numerusform>Révision %1 · %n drapeaux restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice round %1 · %n flags left</source>
+        <translation>
+            <numerusform>Révision %1 · %n drapeau restant</numerusform>
+            <numerusform>Révision %1 · %n drapeaux restants</numerusform>
+        </translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>, </translation>
+        <source>Last run: %1</source>
+        <translation>Dernière série&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise: %n flag</source>
+        <translation>
+            <numerusform>À revoir&#xa0;: %n drapeau</numerusform>
+            <numerusform>À revoir&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise: %n flags</source>
+        <translation>
+            <numerusform>À revoir&#xa0;: %n drapeau</numerusform>
+            <numerusform>À revoir&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice round %1: %n of %2 right at the first try</source>
+        <translation>
+            <numerusform>Révision %1&#xa0;: %n bonne réponse sur %2 du premier coup</numerusform>
+            <numerusform>Révision %1&#xa0;: %n bonnes réponses sur %2 du premier coup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every flag of the run is learned.</source>
+        <translation>Tous les drapeaux de la série sont appris.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Still to practise: %n flag</source>
+        <translation>
+            <numerusform>Encore à revoir&#xa0;: %n drapeau</numerusform>
+            <numerusform>Encore à revoir&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Still to practise: %n flags</source>
+        <translation>
+            <numerusform>Encore à revoir&#xa0;: %n drapeau</numerusform>
+            <numerusform>Encore à revoir&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The flag before was %1.</source>
+        <translation>Le drapeau précédent était %1.</translation>
+    </message>
+    <message>
+        <source>Mixed, partly the learning order</source>
+        <translation>Mêlé, en partie l’ordre d’apprentissage</translation>
+    </message>
+    <message>
+        <source>Alphabetic, the learning order</source>
+        <translation>De A à Z, l’ordre d’apprentissage</translation>
+    </message>
+    <message>
+        <source>Random, the test</source>
+        <translation>Au hasard, le test</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n of %2 right at the first try</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n bonne réponse sur %2 du premier coup</numerusform>
+            <numerusform>%1&#xa0;: %n bonnes réponses sur %2 du premier coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · Question %2 of %3 · %n right at the first try</source>
+        <translation>
+            <numerusform>%1 · Question %2 sur %3 · %n bonne réponse du premier coup</numerusform>
+            <numerusform>%1 · Question %2 sur %3 · %n bonnes réponses du premier coup</numerusform>
+        </translation>
     </message>
 </context>
 <context>
