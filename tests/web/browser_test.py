@@ -211,6 +211,13 @@ def french(url, data, shots):
         check(find_picture(pupil.screen, picture(data, "Île-du-Prince-Édouard.bmp")) is not None,
               "the third flag is the French list's third, Île-du-Prince-Édouard")
         pupil.save(shots, "learn1_fr.png")
+        check(pupil.keys("Alt", "Enter") and reads(pupil.screen, "fra", "Apprendre 1", "Quitter"),
+              "Learn 1's own Quitter closes it")
+        press(pupil.browser, "Alt", "Left", "Enter")
+        pupil.wait(lambda: pupil.ended_page() is not None, "the ended page", 15)
+        text = pupil.ended_page()
+        check("Vexlore s’est fermé." in text and "Relancer Vexlore" in text,
+              "the frame's Quitter ends the program, and the page says so in French")
     finally:
         pupil.close()
 
