@@ -3,6 +3,7 @@
 // repetitions as it would between two clicks. Offscreen, on the default data where it lies, with
 // message boxes going to the recording fakes so that nothing waits for a user.
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "bench_environment.h"
 #include "exercises/flash_cards.h"
@@ -119,7 +120,7 @@ void Learn2MatchClick(benchmark::State& state)
         learn2.form->Option1_Click(static_cast<short>(slot));
         const auto nameButton = static_cast<short>(learn2.Quiz().ChoiceOrder.at(static_cast<std::size_t>(slot)));
         TimeOnce(state, [&] { learn2.form->Option2_Click(nameButton); });
-        if (learn2.Shown().value(learn2.Shown().size() - 1) != QStringLiteral("Corect"))
+        if (learn2.Shown().value(learn2.Shown().size() - 1) != MessageText::PairFound)
             state.SkipWithError("the name click completed no pair");
         ++slot;
     }

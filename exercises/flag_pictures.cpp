@@ -46,7 +46,7 @@ QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (pixmap.isNull())
         PictureFiles::ThrowLoadFailure(
-            path, Failure::Phrase("vexlore::QuizData", VEXLORE_TRANSLATABLE("vexlore::QuizData", "Not enough memory to show it")));
+            path, Failure::Phrase("vexlore::FlagPictures", VEXLORE_TRANSLATABLE("vexlore::FlagPictures", "Not enough memory to show it")));
     return pixmap;
 }
 

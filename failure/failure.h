@@ -18,6 +18,10 @@ namespace vexlore {
 // parts: a format marked with VEXLORE_TRANSLATABLE (or QT_TRANSLATE_NOOP) under its context,
 // with %1, %2... standing for the arguments, so that it is translated once, where it is
 // reported. what() is the complete English sentence: it names the file and the fault.
+//
+// A context is a translation key, never shown: the name under which the translation tool
+// collects a text and the installed translations find it again. It names the class, function or
+// namespace whose text it is ("vexlore::PictureFiles", "vexlore::ReadListFile").
 class Failure : public std::runtime_error {
 public:
     // One value that the sentence names: a path or a name, shown as it is, or a phrase marked

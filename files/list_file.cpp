@@ -18,7 +18,7 @@ namespace {
 
 using Argument = Failure::Argument;
 
-constexpr char Context[] = "vexlore::QuizData";
+constexpr char Context[] = "vexlore::ReadListFile";
 
 Argument Shown(std::string text)
 {
@@ -27,7 +27,7 @@ Argument Shown(std::string text)
 
 [[noreturn]] void ThrowOpenFailure(const std::filesystem::path& path, Argument reason)
 {
-    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be opened: %2."),
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile", "The province list \"%1\" could not be opened: %2."),
                         {Shown(VisiblePath(path)), std::move(reason)});
 }
 
@@ -42,23 +42,23 @@ std::vector<std::string> ReadList(const std::filesystem::path& path, OpenedFile&
     try {
         names = ReadItems(in, count);
     } catch (const ItemTooLong& error) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
                                                  "Item %1 of the province list \"%2\" is longer than %3 bytes, "
                                                  "too long to name a flag picture."),
                             {Shown(std::to_string(error.ItemNumber())), Shown(VisiblePath(path)),
                              Shown(std::to_string(MaxItemLength))});
     }
     if (buffer.Error()) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" could not be read: %2."),
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile", "The province list \"%1\" could not be read: %2."),
                             {Shown(VisiblePath(path)), ErrorReason(buffer.Error())});
     }
     if (names.size() < count) {
-        const char* format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        const char* format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
                                                   "The province list \"%1\" holds only %2 names; it needs %3.");
         if (names.empty()) {
-            format = VEXLORE_TRANSLATABLE("vexlore::QuizData", "The province list \"%1\" holds no names; it needs %3.");
+            format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile", "The province list \"%1\" holds no names; it needs %3.");
         } else if (names.size() == 1) {
-            format = VEXLORE_TRANSLATABLE("vexlore::QuizData",
+            format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
                                           "The province list \"%1\" holds only %2 name; it needs %3.");
         }
         throw Failure(Context, format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
@@ -83,7 +83,7 @@ std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::
         return ReadList(preferred, preferredFile, count);
     OpenedFile file(asked);
     if (file.Look().kind == FileKind::Missing) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
                                                  "Neither the province list \"%1\" nor \"%2\" could be opened: %3."),
                             {Shown(VisiblePath(preferred)), Shown(VisiblePath(asked)), FileReason(file.Look())});
     }

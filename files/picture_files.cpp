@@ -37,7 +37,7 @@ constexpr std::uint64_t MaxPictureFileLength = 32 * 1024 * 1024;
 
 using Argument = Failure::Argument;
 
-constexpr char Context[] = "vexlore::QuizData";
+constexpr char Context[] = "vexlore::PictureFiles";
 
 Argument Phrase(const char* text, std::vector<std::string> values = {})
 {
@@ -53,16 +53,16 @@ std::string ReadPictureFile(const std::filesystem::path& path)
     if (!file.IsOpen())
         PictureFiles::ThrowLoadFailure(path, FileReason(file.Look()));
     if (file.Size() > MaxPictureFileLength) {
-        PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is too large (%1 bytes; the limit is %2)"),
+        PictureFiles::ThrowLoadFailure(path, Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "File is too large (%1 bytes; the limit is %2)"),
                                       {std::to_string(file.Size()), std::to_string(MaxPictureFileLength)}));
     }
     std::string bytes;
     std::error_code error;
     if (!file.ReadAll(bytes, MaxPictureFileLength, error)) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: Read error (%2)."),
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "The flag picture \"%1\" could not be loaded: Read error (%2)."),
                             {Failure::Shown(VisiblePath(path)),
                              error ? ErrorReason(error)
-                                   : Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "it changed while it was read"))});
+                                   : Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "it changed while it was read"))});
     }
     return bytes;
 }
@@ -78,29 +78,29 @@ std::optional<Argument> PictureFaultText(const PictureCheck& check)
         return std::nullopt;
     case PictureFault::UnsupportedFormat:
         if (check.format == PictureFormat::Gif)
-            return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Unsupported image format (a %1 picture; flag pictures are BMP, PNG or JPEG)"), {"GIF"});
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Unsupported image format"));
+            return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Unsupported image format (a %1 picture; flag pictures are BMP, PNG or JPEG)"), {"GIF"});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Unsupported image format"));
     case PictureFault::UnsupportedBitmap:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)"),
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Unsupported BMP layout (header of %1 bytes, %2 bits per pixel, compression %3)"),
                       {number(check.headerSize), number(check.bitsPerPixel), number(check.compression)});
     case PictureFault::PixelsInsideHeaders:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2"),
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Its pixel data offset (%1) lies inside its headers and colour table, which end at byte %2"),
                       {number(check.pixelsOffset), number(check.headersEnd)});
     case PictureFault::InvalidSize:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Invalid picture size (%1 x %2 pixels)"), {number(check.width), number(check.height)});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Invalid picture size (%1 x %2 pixels)"), {number(check.width), number(check.height)});
     case PictureFault::TooLarge:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Picture too large (%1 x %2 pixels; the limit is %3 x %3)"),
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Picture too large (%1 x %2 pixels; the limit is %3 x %3)"),
                       {number(check.width), number(check.height), number(MaxPictureSide)});
     case PictureFault::Truncated:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is truncated (%1 of %2 bytes)"), {number(check.fileLength), number(check.neededLength)});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "File is truncated (%1 of %2 bytes)"), {number(check.fileLength), number(check.neededLength)});
     case PictureFault::CompressedTruncated:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is truncated (its compressed pixels end in row %1 of %2)"), {row, height});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "File is truncated (its compressed pixels end in row %1 of %2)"), {row, height});
     case PictureFault::CompressedGap:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Its compressed pixels leave pixels of row %1 of %2 unset"), {row, height});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Its compressed pixels leave pixels of row %1 of %2 unset"), {row, height});
     case PictureFault::CompressedOverrun:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "Its compressed pixels run past the end of row %1 of %2"), {row, height});
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "Its compressed pixels run past the end of row %1 of %2"), {row, height});
     case PictureFault::JpegTruncated:
-        return Phrase(VEXLORE_TRANSLATABLE("vexlore::QuizData", "File is truncated (its JPEG data ends before the end of the picture)"));
+        return Phrase(VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "File is truncated (its JPEG data ends before the end of the picture)"));
     }
     return std::nullopt;
 }
@@ -128,21 +128,21 @@ PictureFiles::PictureFiles(std::filesystem::path appFolder, NameKey key)
 
 void PictureFiles::ThrowLoadFailure(const std::filesystem::path& path, Failure::Argument reason)
 {
-    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData", "The flag picture \"%1\" could not be loaded: %2."),
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::PictureFiles", "The flag picture \"%1\" could not be loaded: %2."),
                   {Failure::Shown(VisiblePath(path)), std::move(reason)});
 }
 
 std::filesystem::path PictureFiles::FlagPicturePath(std::string_view name) const
 {
     if (LeadsOutsideFolder(name)) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::PictureFiles",
                                                  "The province name \"%1\" cannot name a flag picture, because it "
                                                  "would lead outside the picture folder \"%2\"."),
                             {Shown(VisibleText(name)), Shown(VisiblePath(m_appFolder / PictureFolderName))});
     }
     const std::string fileName = std::string(name) + std::string(PictureExtension);
     if (fileName.size() > MaxFileNameLength) {
-        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+        throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::PictureFiles",
                                                  "The province name \"%1\" is too long to name a flag picture: "
                                                  "\"%2\" would be a file name of %3 bytes, and the limit is %4."),
                             {Shown(VisibleText(name)), Shown(VisibleText(fileName)), Shown(std::to_string(fileName.size())),

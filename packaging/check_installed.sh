@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks Vexlore as it is installed: the program folder, the link on PATH, the menu entry, the
+# Checks Vexlore as it is installed: the program folder, the link on PATH, the menu entries, the
 # icons, the AppStream metadata, the manual page and the copyright file, with the validators the
 # desktops' and Debian's own tools use.
 #
@@ -58,18 +58,27 @@ done
 diff -r "$source/data/Pennox" "$folder/Pennox" >/dev/null ||
     fail "usr/lib/vexlore/Pennox differs from data/Pennox"
 
-# The menu entry and the metadata, named by the same id.
+# The two menu entries, Vexlore in the desktop's language and in French, and the metadata, named
+# by the same id; the metadata launches both.
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [[ ${#metainfo[@]} -eq 1 && -f ${metainfo[0]} ]] || fail "not one AppStream file in usr/share/metainfo"
 id=$(basename "${metainfo[0]}" .metainfo.xml)
-desktop=$root/usr/share/applications/$id.desktop
-[[ -f $desktop ]] || fail "no menu entry usr/share/applications/$id.desktop for the AppStream id $id"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "${metainfo[0]}" ||
-    fail "the AppStream file does not launch $id.desktop"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[[ -e $root/usr/bin/${exec_line%% *} || -L $root/usr/bin/${exec_line%% *} ]] ||
-    fail "the menu entry starts '$exec_line', which is not in usr/bin"
-validate desktop-file-validate "$desktop"
+entries=$(cd "$root/usr/share/applications" && ls)
+[[ $entries == "$id.desktop"$'\n'"$id.french.desktop" ]] ||
+    fail "the menu entries are not $id.desktop and $id.french.desktop, but: ${entries//$'\n'/ }"
+for entry in "$id.desktop:vexlore:Vexlore" "$id.french.desktop:vexlore --language fr:Vexlore (français)"; do
+    IFS=: read -r name command title <<<"$entry"
+    desktop=$root/usr/share/applications/$name
+    [[ -f $desktop ]] || continue
+    grep -q "<launchable type=\"desktop-id\">$name</launchable>" "${metainfo[0]}" ||
+        fail "the AppStream file does not launch $name"
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [[ $exec_line == "$command" ]] || fail "the menu entry $name starts '$exec_line', not '$command'"
+    [[ -e $root/usr/bin/${exec_line%% *} || -L $root/usr/bin/${exec_line%% *} ]] ||
+        fail "the menu entry $name starts '$exec_line', which is not in usr/bin"
+    [[ $(sed -n 's/^Name=//p' "$desktop") == "$title" ]] || fail "the menu entry $name is not named '$title'"
+    validate desktop-file-validate "$desktop"
+done
 validate appstreamcli validate --no-net --pedantic "${metainfo[0]}"
 validate appstreamcli validate-tree --no-net "$root"
 

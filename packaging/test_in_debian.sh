@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs a Vexlore package with apt into a clean Debian 12 root and starts the program there, as
-# its menu entry does, under Xvfb: the window must come up titled "MDIForm1 - [Welcome]". This
-# shows that the package's dependencies are complete.
+# its two menu entries do, under Xvfb with a window manager, in an English environment: the window
+# must come up titled "MDIForm1 - [Welcome]", and the French entry's "MDIForm1 - [Bienvenue]".
+# This shows that the package's dependencies are complete. The screenshots are kept beside the
+# package (installed-<entry>.png).
 #
 #   packaging/test_in_debian.sh <file.deb>
 #
@@ -72,8 +74,16 @@ for family in "Sans Serif" "Liberation Sans" "Liberation Serif"; do
     fi
 done
 
-# The command of the installed menu entry.
-desktop=$(in_root dpkg -L vexlore | grep '^/usr/share/applications/.*\.desktop$')
-command=$(sed -n 's/^Exec=//p' "$root$desktop")
-echo "Starting '$command' (from $desktop) in the root under Xvfb..."
-"$source/tests/real_window_test.sh" "$0" --start-in-root "$root" "$command"
+# The command of each installed menu entry, in the root's English environment: Vexlore in the
+# desktop's language, and the French entry's in French. A screenshot of each window is kept beside
+# the package.
+entries=$(in_root dpkg -L vexlore | grep '^/usr/share/applications/.*\.desktop$')
+[[ $(wc -l <<<"$entries") -eq 2 ]] || { echo "FAIL: expected two menu entries, found: $entries"; exit 1; }
+for desktop in $entries; do
+    command=$(sed -n 's/^Exec=//p' "$root$desktop")
+    title='MDIForm1 - [Welcome]'
+    [[ $desktop == *.french.desktop ]] && title='MDIForm1 - [Bienvenue]'
+    shot=$(dirname "$deb")/installed-$(basename "$desktop" .desktop).png
+    echo "Starting '$command' (from $desktop) in the root under Xvfb..."
+    "$source/tests/real_window_test.sh" --title "$title" --screenshot "$shot" "$0" --start-in-root "$root" "$command"
+done

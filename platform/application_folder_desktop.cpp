@@ -27,13 +27,13 @@ namespace {
 
 using Argument = Failure::Argument;
 
-constexpr char Context[] = "vexlore::QuizData";
+constexpr char Context[] = "vexlore::ApplicationFolder";
 
 // Kept as its parts, not as a sentence: a start-up failure is met before the user's language
 // is installed, and is put in it when it is reported.
 [[noreturn]] void ThrowNotFound(Argument reason)
 {
-    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::QuizData",
+    throw Failure(Context, VEXLORE_TRANSLATABLE("vexlore::ApplicationFolder",
                                              "The folder that holds the program could not be found (%1), so its list "
                                              "and pictures cannot be read."),
                         {std::move(reason)});
@@ -65,7 +65,7 @@ std::filesystem::path ProgramFile()
             return std::filesystem::path(buffer);
         }
         if (buffer.size() >= 32768 * 2)
-            ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the program's path is too long"));
+            ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::ApplicationFolder", "the program's path is too long"));
         buffer.resize(buffer.size() * 2);
     }
 #elif defined(__APPLE__)
@@ -73,7 +73,7 @@ std::filesystem::path ProgramFile()
     _NSGetExecutablePath(nullptr, &size);
     std::vector<char> buffer(size + 1, '\0');
     if (_NSGetExecutablePath(buffer.data(), &size) != 0)
-        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the system did not give the program's path"));
+        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::ApplicationFolder", "the system did not give the program's path"));
     std::error_code error;
     // The path may go through symbolic links; the bundle's own folder is where its data is.
     const std::filesystem::path file = std::filesystem::canonical(buffer.data(), error);
@@ -104,7 +104,7 @@ std::filesystem::path ApplicationFolder()
 std::filesystem::path FolderOfProgram(const std::filesystem::path& programFile)
 {
     if (!programFile.is_absolute() || !programFile.has_parent_path())
-        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::QuizData", "the system gave \"%1\""), {VisiblePath(programFile)});
+        ThrowNotFound(VEXLORE_TRANSLATABLE("vexlore::ApplicationFolder", "the system gave \"%1\""), {VisiblePath(programFile)});
     return programFile.parent_path();
 }
 

@@ -11,8 +11,8 @@ void DesktopServices::Start(const QString& path)
 {
     // An empty path would otherwise be left to QProcess to reject with only a warning.
     if (path.isEmpty() || !QProcess::startDetached(path, QStringList()))
-        throw Failure("vexlore::ProcessLauncher",
-                      QT_TRANSLATE_NOOP("vexlore::ProcessLauncher", "Cannot start the program \"%1\"."),
+        throw Failure("vexlore::DesktopServices",
+                      QT_TRANSLATE_NOOP("vexlore::DesktopServices", "Cannot start the program \"%1\"."),
                       {Failure::Shown(path.toStdString())});
 }
 

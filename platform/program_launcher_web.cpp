@@ -7,8 +7,8 @@ namespace vexlore {
 void DesktopServices::Start(const QString& path)
 {
     // A page cannot start programs of the computer it runs on.
-    throw Failure("vexlore::ProcessLauncher",
-                  QT_TRANSLATE_NOOP("vexlore::ProcessLauncher", "Cannot start the program \"%1\"."),
+    throw Failure("vexlore::DesktopServices",
+                  QT_TRANSLATE_NOOP("vexlore::DesktopServices", "Cannot start the program \"%1\"."),
                   {Failure::Shown(path.toStdString())});
 }
 

@@ -23,7 +23,7 @@ case "${1:-}" in
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap
-                          xvfb xauth xdotool python3 python3-xlib) ;;
+                          xvfb xauth xdotool openbox imagemagick python3 python3-xlib) ;;
     --windows) packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                          qt6-translations-l10n mingw-w64 g++-mingw-w64-x86-64-posix
                          binutils-mingw-w64-x86-64 zip msitools wixl wine wine64 xvfb xauth xdotool openbox imagemagick

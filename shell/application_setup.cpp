@@ -21,14 +21,23 @@ void SetUpApplication()
     QApplication::setStyle(new KeyboardStyle);
 }
 
-Language SetUpLanguage(const std::filesystem::path& appFolder)
+namespace {
+
+Language DesktopLanguage()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     // As the system's own programs choose it: Qt would take LANGUAGE even in a C locale.
-    const Language language = ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
+    return ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
 #else
-    const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+    return ChooseLanguage(QLocale::system().uiLanguages());
 #endif
+}
+
+} // namespace
+
+Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Language> asked)
+{
+    const Language language = asked ? *asked : DesktopLanguage();
     InstallTranslations(language, appFolder);
     return language;
 }

@@ -3,6 +3,7 @@
 #include "translations/language.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace vexlore {
 
@@ -13,10 +14,11 @@ inline constexpr char ApplicationTitle[] = "Vexlore";
 // substitutes and the style that keeps it usable by keyboard. Needs a QApplication.
 void SetUpApplication();
 
-// Installs the translations of the desktop's language (on Linux and the other Unix systems but macOS
-// from the environment as gettext reads it, GettextLanguages; elsewhere QLocale::system(), which in
-// a browser is the browser's), with Qt's own found as InstallTranslations says, and returns that
-// language. Call before any window is built.
-Language SetUpLanguage(const std::filesystem::path& appFolder);
+// Installs the translations of `asked`, the language the command line names, or when it names none
+// of the desktop's language (on Linux and the other Unix systems but macOS from the environment as
+// gettext reads it, GettextLanguages; elsewhere QLocale::system(), which in a browser is the
+// browser's), with Qt's own found as InstallTranslations says, and returns that language: the one
+// whose list the exercises read. Call before any window is built.
+Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Language> asked);
 
 } // namespace vexlore

@@ -1,12 +1,14 @@
 #include "shell/program.h"
 
 #include "platform/application_folder.h"
+#include "platform/command_line_answer.h"
 #include "platform/desktop_services.h"
 #include "platform/failure_report.h"
 #include "platform/file_name_key.h"
 #include "platform/platform.h"
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "translations/language.h"
 
@@ -21,6 +23,8 @@ int RunProgram(int& argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
+    // Read once the application has taken out Qt's own options.
+    const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
     // The list and pictures are found only there; a program that cannot tell where it is
     // fails by the rule rather than reading another folder's. The failure is reported once the
     // message boxes exist, in the user's language.
@@ -32,10 +36,18 @@ int RunProgram(int& argc, char* argv[])
         folderFailure = std::current_exception();
     }
     // Before any window or message is made, so that every text is in the user's language.
-    const Language language = SetUpLanguage(appFolder);
+    const Language language = SetUpLanguage(appFolder, commandLine.language);
 
     DesktopServices desktop;
     Platform platform = desktop.Services();
+
+    if (commandLine.request != CommandLine::Request::Run) {
+        // Read again for its texts, now in the language.
+        AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments()).text,
+                          commandLine.request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+        return QApplication::exec();
+    }
+
     ClockRandom random;
 
     if (folderFailure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failure/failure.h"
 #include "platform/platform.h"
 
 #include <QSet>
@@ -7,7 +8,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <stdexcept>
 
 // Records the links handed to the desktop instead of opening them.
 class RecordingLinks : public vexlore::LinkOpener {
@@ -18,14 +18,15 @@ public:
 };
 
 // Starts nothing: records every path it is asked to start, and succeeds only for the paths in
-// `startable`, throwing as the real launcher does for the others.
+// `startable`, throwing the real launcher's Failure for the others.
 class RecordingLauncher : public vexlore::ProgramLauncher {
 public:
     void Start(const QString& path) override
     {
         attempts << path;
         if (!startable.contains(path))
-            throw std::runtime_error("Cannot start the program \"" + path.toStdString() + "\".");
+            throw vexlore::Failure("vexlore::DesktopServices", "Cannot start the program \"%1\".",
+                                   {vexlore::Failure::Shown(path.toStdString())});
         started << path;
     }
 
@@ -34,15 +35,17 @@ public:
     QStringList started;
 };
 
-// Names the viewer in `path` (none unless a test sets one), or throws as a host whose record of
-// the viewer cannot be read when `unreadable` is set; `asked` counts the questions.
+// Names the viewer in `path` (none unless a test sets one), or throws the Failure of a Windows
+// host whose record of the viewer cannot be read when `unreadable` is set; `asked` counts the
+// questions.
 class FakeSysInfoViewer : public vexlore::SystemInfoViewer {
 public:
     std::optional<QString> ViewerPath() override
     {
         ++asked;
         if (unreadable)
-            throw std::runtime_error("The registry value PATH has no end.");
+            throw vexlore::Failure("vexlore::frmAbout", "The registry value %1 has no end.",
+                                   {vexlore::Failure::Shown("PATH")});
         return path;
     }
 

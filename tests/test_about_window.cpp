@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "platform/desktop_services.h"
 #include "shell/about_window.h"
@@ -13,13 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 using vexlore::MDIForm1;
 
 namespace {
-
-const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
 // The About window opened from the main menu.
 class About : public FormDriver<vexlore::frmAbout> {
@@ -32,6 +32,18 @@ public:
     int OpenWindows() const { return main.window->findChild<QMdiArea*>()->subWindowList().size(); }
     FakePlatform& Fake() { return main.fake; }
 };
+
+#ifdef Q_OS_LINUX
+// Sets PATH for the life of the object.
+class ScopedPath {
+public:
+    explicit ScopedPath(const QByteArray& path) : m_saved(qgetenv("PATH")) { qputenv("PATH", path); }
+    ~ScopedPath() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+#endif
 
 } // namespace
 
@@ -164,7 +176,7 @@ private slots:
         QCOMPARE(!about.Window(MDIForm1::Child::About), closes);
         QCOMPARE(!about.Window(MDIForm1::Child::Welcome), !closes);
         // System Info answers with its message: the fake platform names no viewer.
-        QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{Unavailable});
+        QCOMPARE(about.Fake().messages.shown, closes ? QStringList{} : QStringList{MessageText::SysInfoUnavailable});
     }
 
     void altSPressesSystemInfo()
@@ -180,7 +192,7 @@ private slots:
         QSignalSpy pressed(about.SysInfo(), &QAbstractButton::pressed);
         QTest::keyClick(about.main.window->windowHandle(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(pressed.count(), 1);
-        QTRY_COMPARE(about.Fake().messages.shown, QStringList{Unavailable});
+        QTRY_COMPARE(about.Fake().messages.shown, QStringList{MessageText::SysInfoUnavailable});
         QVERIFY(about.Window(MDIForm1::Child::About));
     }
 
@@ -263,7 +275,7 @@ private slots:
 
         QCOMPARE(about.Fake().sysInfo.asked, 1);
         QCOMPARE(about.Fake().programs.attempts, attempts);
-        QCOMPARE(about.Fake().messages.shown, message ? QStringList{Unavailable} : QStringList{});
+        QCOMPARE(about.Fake().messages.shown, message ? QStringList{MessageText::SysInfoUnavailable} : QStringList{});
         QVERIFY(about.Fake().messages.failures.isEmpty());
         QVERIFY(about.Window(MDIForm1::Child::About));
     }
@@ -280,40 +292,48 @@ private slots:
     }
 
 #ifdef Q_OS_LINUX
-    // With this host's own search for the viewer: the one found on PATH is started.
+    // This host's own search for the viewer: the first of hardinfo and kinfocenter that PATH holds
+    // as an executable, and About starts the one found, or says that there is none.
     void systemInfoOnThisHost_data()
     {
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("kinfocenter on PATH") << true;
-        QTest::newRow("no viewer") << false;
+        QTest::addColumn<QStringList>("executables");
+        QTest::addColumn<QStringList>("plainFiles");
+        QTest::addColumn<QString>("viewer"); // none when empty
+        QTest::newRow("both: hardinfo first") << QStringList{"hardinfo", "kinfocenter"} << QStringList{} << "hardinfo";
+        QTest::newRow("kinfocenter only") << QStringList{"kinfocenter"} << QStringList{} << "kinfocenter";
+        QTest::newRow("hardinfo not executable") << QStringList{"kinfocenter"} << QStringList{"hardinfo"} << "kinfocenter";
+        QTest::newRow("neither") << QStringList{} << QStringList{"hardinfo"} << "";
+        QTest::newRow("no viewer") << QStringList{} << QStringList{} << "";
     }
 
     void systemInfoOnThisHost()
     {
-        QFETCH(bool, installed);
+        QFETCH(QStringList, executables);
+        QFETCH(QStringList, plainFiles);
+        QFETCH(QString, viewer);
         QTemporaryDir bin;
-        const QString viewer = bin.filePath(QStringLiteral("kinfocenter"));
-        if (installed) {
-            QFile file(viewer);
+        for (const QString& name : executables + plainFiles) {
+            QFile file(bin.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nexit 0\n");
             file.close();
-            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
+            if (executables.contains(name))
+                QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
         }
-        struct ScopedPath {
-            QByteArray saved = qgetenv("PATH");
-            ~ScopedPath() { qputenv("PATH", saved); }
-        } restorePath;
-        qputenv("PATH", QFile::encodeName(bin.path()));
+        const ScopedPath path(QFile::encodeName(bin.path()));
+        const QString found = viewer.isEmpty() ? QString() : bin.filePath(viewer);
+
+        vexlore::DesktopServices desktop;
+        QCOMPARE(desktop.ViewerPath(), found.isNull() ? std::nullopt : std::optional<QString>(found));
 
         FakePlatform fake;
-        vexlore::DesktopServices desktop;
-        fake.programs.startable = {viewer};
+        fake.programs.startable = {found};
         vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop};
         vexlore::frmAbout about(platform, {});
         about.StartSysInfo();
 
-        QCOMPARE(fake.programs.attempts, installed ? QStringList{viewer} : QStringList{});
-        QCOMPARE(fake.messages.shown, installed ? QStringList{} : QStringList{Unavailable});
+        QCOMPARE(fake.programs.attempts, found.isNull() ? QStringList{} : QStringList{found});
+        QCOMPARE(fake.messages.shown, found.isNull() ? QStringList{MessageText::SysInfoUnavailable} : QStringList{});
     }
 #endif
 };

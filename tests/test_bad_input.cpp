@@ -1,4 +1,5 @@
 #include "learn1_driver.h"
+#include "message_texts.h"
 
 #include "exercises/flag_pictures.h"
 #include "exercises/matching.h"
@@ -49,7 +50,6 @@ namespace {
 // "{folder}" stands for it as the program names it in messages, with the platform's separators.
 using Setup = std::function<void(AppFixture&)>;
 
-const QString StartMessage = QStringLiteral("Click on NEXT to Continue");
 const QString AppMark = QStringLiteral("{app}");
 const QString FolderMark = QStringLiteral("{folder}");
 
@@ -695,7 +695,7 @@ private slots:
                     ++flagsShown;
                 }
             }
-            QCOMPARE(messages.shown, QStringList{StartMessage});
+            QCOMPARE(messages.shown, QStringList{MessageText::ClickOnNext});
         } else {
             QVERIFY2(names.isEmpty(), "the list was not read");
             QCOMPARE(messages.shown, QStringList());
@@ -909,7 +909,7 @@ private slots:
         QAbstractButton* right = openAndFind("xself", "Command1", "Option5");
         QVERIFY2(right, "no Self Test answer shows the name as written");
         right->click();
-        QCOMPARE(messages.shown.last(), QStringLiteral("             Correct"));
+        QCOMPARE(messages.shown.last(), MessageText::RightAnswer);
 
         QAbstractButton* nameButton = openAndFind("mnufield2", "Command4", "Option2");
         QVERIFY2(nameButton, "no Learn 2 name button shows the name as written");
@@ -922,7 +922,7 @@ private slots:
         QVERIFY(flag >= 0);
         learn2->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(flag))->click();
         nameButton->click();
-        QCOMPARE(messages.shown.last(), QStringLiteral("Corect"));
+        QCOMPARE(messages.shown.last(), MessageText::PairFound);
         QCOMPARE(learn2->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(flag))->text(), name);
         QCOMPARE(messages.failures, QStringList());
     }

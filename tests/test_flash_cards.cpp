@@ -1,4 +1,5 @@
 #include "learn1_driver.h"
+#include "message_texts.h"
 
 #include "platform/failure_report.h"
 
@@ -12,9 +13,6 @@
 using vexlore::MDIForm1;
 
 namespace {
-
-const QString AlphabeticGuard = QStringLiteral("Press Start to Continue");
-const QString RandomGuard = QStringLiteral("Press Start To Continue");
 
 } // namespace
 
@@ -48,7 +46,7 @@ private slots:
         };
         learn1.Start();
 
-        QCOMPARE(learn1.Shown(), QStringList{"Click on NEXT to Continue"});
+        QCOMPARE(learn1.Shown(), QStringList{MessageText::ClickOnNext});
         QCOMPARE(clearedWhenTold, std::optional<bool>(true));
         QCOMPARE(learn1.Quiz().AlphaCount, -1);
         QCOMPARE(learn1.Quiz().RandomCount, -1);
@@ -59,8 +57,8 @@ private slots:
     {
         QTest::addColumn<bool>("random");
         QTest::addColumn<QString>("guard");
-        QTest::newRow("alphabetic") << false << AlphabeticGuard;
-        QTest::newRow("random") << true << RandomGuard;
+        QTest::newRow("alphabetic") << false << MessageText::EndOfRun;
+        QTest::newRow("random") << true << MessageText::EndOfRandomRun;
     }
 
     // A run shows each of the thirteen flags once, in the mode's order, then only the guard.
@@ -102,8 +100,8 @@ private slots:
     {
         QTest::addColumn<bool>("runRandom");
         QTest::addColumn<QString>("guard");
-        QTest::newRow("alphabetic run, random selected") << false << AlphabeticGuard;
-        QTest::newRow("random run, alphabetic selected") << true << RandomGuard;
+        QTest::newRow("alphabetic run, random selected") << false << MessageText::EndOfRun;
+        QTest::newRow("random run, alphabetic selected") << true << MessageText::EndOfRandomRun;
     }
 
     void guardFollowsTheFinishedCounterNotTheMode()
@@ -126,8 +124,8 @@ private slots:
         QTest::addColumn<int>("alphaCount");
         QTest::addColumn<int>("randomCount");
         QTest::addColumn<QString>("guard");
-        QTest::newRow("alphabetic past the end") << 16 << -1 << AlphabeticGuard;
-        QTest::newRow("random past the end") << -1 << 13 << RandomGuard;
+        QTest::newRow("alphabetic past the end") << 16 << -1 << MessageText::EndOfRun;
+        QTest::newRow("random past the end") << -1 << 13 << MessageText::EndOfRandomRun;
     }
 
     void countersMovedPastTheListByAnotherWindow()
@@ -154,7 +152,7 @@ private slots:
                 seen << learn1.Name();
         }
         QCOMPARE(seen, DefaultNames.mid(1));
-        QCOMPARE(learn1.Shown(), QStringList{AlphabeticGuard});
+        QCOMPARE(learn1.Shown(), QStringList{MessageText::EndOfRun});
     }
 
     void modesKeepTheirOwnCounters()

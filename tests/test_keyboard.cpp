@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "shell/application_setup.h"
 #include "shell/maker_texts.h"
@@ -22,12 +23,6 @@ namespace {
 
 // The main menu's commands by their place on the menu bar, as Alt and the arrow keys reach them.
 enum Command { Help, Learn1, Learn2, SelfTest, About };
-
-const QString ClickOnNext = QStringLiteral("Click on NEXT to Continue");
-const QString EndOfRun = QStringLiteral("Press Start to Continue");
-const QString Corect = QStringLiteral("Corect");
-const QString Correct = QStringLiteral("             Correct");
-const QString TryAgain = QStringLiteral("Try Again");
 
 // Whether two controls are option buttons of one radio group, among which the arrow keys move.
 bool SameGroup(const QWidget* a, const QWidget* b)
@@ -108,7 +103,7 @@ void PlayLearn1(KeyboardUser& user, bool random)
     // The window opens with the focus on "Start".
     QCOMPARE(user.Focus(), user.Control<QPushButton>("Command1"));
     user.Press(Qt::Key_Return);
-    QCOMPARE(user.Shown(), QStringList{ClickOnNext});
+    QCOMPARE(user.Shown(), QStringList{MessageText::ClickOnNext});
     if (random) {
         QVERIFY(user.Reach(user.Control<QRadioButton>("Option2")));
         user.Press(Qt::Key_Space);
@@ -134,7 +129,7 @@ void PlayLearn1(KeyboardUser& user, bool random)
         QVERIFY(user.Reach(user.Control<QPushButton>("Command2"), true));
     }
     user.Press(Qt::Key_Return);
-    QCOMPARE(user.Shown(), (QStringList{ClickOnNext, random ? QStringLiteral("Press Start To Continue") : EndOfRun}));
+    QCOMPARE(user.Shown(), (QStringList{MessageText::ClickOnNext, random ? MessageText::EndOfRandomRun : MessageText::EndOfRun}));
 }
 
 void PlayLearn2(KeyboardUser& user, bool random)
@@ -148,7 +143,7 @@ void PlayLearn2(KeyboardUser& user, bool random)
     }
     QVERIFY(user.Reach(user.Control<QPushButton>("Command4")));
     user.Press(Qt::Key_Return);
-    QCOMPARE(user.Shown(), QStringList{ClickOnNext});
+    QCOMPARE(user.Shown(), QStringList{MessageText::ClickOnNext});
     const auto& quiz = user.main.window->Quiz();
     const auto order = quiz.RandomOrder;
     auto flag = [&](int slot) { return user.Control<QRadioButton>(QStringLiteral("Option1_%1").arg(slot)); };
@@ -189,7 +184,7 @@ void PlayLearn2(KeyboardUser& user, bool random)
                 user.Press(Qt::Key_Space);
             }
         QCOMPARE(user.Shown().size(), 2 + page * 4 + n);
-            QCOMPARE(user.Shown().last(), Corect);
+            QCOMPARE(user.Shown().last(), MessageText::PairFound);
             QCOMPARE(user.Control<QLabel>(QStringLiteral("Label1_%1").arg(slot))->text(), name);
             QVERIFY(flag(slot)->isHidden() && nameOf(slot)->isHidden());
             // The focus goes on to a flag still to match, and to "Next" after the last.
@@ -199,7 +194,7 @@ void PlayLearn2(KeyboardUser& user, bool random)
     }
     user.Press(Qt::Key_Return);
     QCOMPARE(user.Shown().size(), 14);
-    QCOMPARE(user.Shown().last(), EndOfRun);
+    QCOMPARE(user.Shown().last(), MessageText::EndOfRun);
 }
 
 void PlaySelfTest(KeyboardUser& user, bool random)
@@ -232,18 +227,18 @@ void PlaySelfTest(KeyboardUser& user, bool random)
             // A wrong answer first; the arrow keys then select each answer they pass.
             QVERIFY(user.Reach(wrong));
             user.Press(Qt::Key_Space);
-            QCOMPARE(user.Shown(), QStringList{TryAgain});
+            QCOMPARE(user.Shown(), QStringList{MessageText::TryAgain});
         }
         QVERIFY(user.Reach(right));
         if (!right->isChecked())
             user.Press(Qt::Key_Space);
         QVERIFY(right->isChecked());
-        QCOMPARE(user.Shown().last(), Correct);
+        QCOMPARE(user.Shown().last(), MessageText::RightAnswer);
     }
     user.Shown().clear();
     QVERIFY(user.Reach(user.Control<QPushButton>("Command2")));
     user.Press(Qt::Key_Return);
-    QCOMPARE(user.Shown(), QStringList{EndOfRun});
+    QCOMPARE(user.Shown(), QStringList{MessageText::EndOfRun});
 }
 
 void PlayAbout(KeyboardUser& user)
@@ -254,7 +249,7 @@ void PlayAbout(KeyboardUser& user)
     // Enter on System Info presses it; the fake platform names no viewer.
     QVERIFY(user.Reach(user.Control<QPushButton>("cmdSysInfo")));
     user.Press(Qt::Key_Return);
-    QCOMPARE(user.Shown(), QStringList{"System Information Is Unavailable At This Time"});
+    QCOMPARE(user.Shown(), QStringList{MessageText::SysInfoUnavailable});
     QVERIFY(user.Reach(ok, true));
     user.Press(Qt::Key_Return);
     user.main.Settle();
@@ -482,7 +477,7 @@ private slots:
             for (int j = 0; j < 4; ++j) {
                 user.Shown().clear();
                 user.Press(keys[j]);
-                QCOMPARE(user.Shown(), QStringList{answer(j)->text() == vexlore::Tag(*user.Control<QLabel>("Image2")) ? Correct : TryAgain});
+                QCOMPARE(user.Shown(), QStringList{answer(j)->text() == vexlore::Tag(*user.Control<QLabel>("Image2")) ? MessageText::RightAnswer : MessageText::TryAgain});
                 for (int other = 0; other < 4; ++other)
                     QCOMPARE(answer(other)->isChecked(), other == j);
                 // The focus stays where it was: Enter goes on to the next question.
@@ -519,7 +514,7 @@ private slots:
         // The end of a run with misses: Enter practises them.
         QCOMPARE(user.Focus(), practise);
         user.Press(Qt::Key_Return);
-        QCOMPARE(user.Shown().last(), QStringLiteral("Practise the flags you missed, then press Start for a new run."));
+        QCOMPARE(user.Shown().last(), MessageText::PractiseMissed);
         QCOMPARE(user.Focus(), next);
         user.Press(Qt::Key_3);
         QVERIFY(!answer(2)->isChecked());

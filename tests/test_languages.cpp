@@ -1,8 +1,12 @@
 // The program in one language, built twice: English (VEXLORE_TEST_FRENCH 0), the language of the
 // source, and French (1), with the translations installed as the program installs them. The
-// same table of windows and texts runs in both, each build checking its own column.
+// same table of windows and texts runs in both, each build checking its own column. Built once
+// more with the language taken from the environment as the program takes it
+// (VEXLORE_TEST_DESKTOP_LOCALE), and once with it asked for on the command line
+// (VEXLORE_TEST_LANGUAGE_OPTION), whatever the environment says.
 #include "form_driver.h"
 #include "longest_lines.h"
+#include "message_texts.h"
 
 #include "exercises/flash_cards.h"
 #include "exercises/matching.h"
@@ -12,6 +16,7 @@
 #include "platform/failure_report.h"
 #include "shell/about_window.h"
 #include "shell/application_setup.h"
+#include "shell/command_line.h"
 #include "shell/help_window.h"
 #include "translations/language.h"
 #include "widgets/control_state.h"
@@ -49,6 +54,10 @@ namespace {
 constexpr Language TestLanguage = VEXLORE_TEST_FRENCH ? Language::French : Language::English;
 constexpr bool French = TestLanguage == Language::French;
 
+// The language the test case set up, as the program sets it up: the one whose list the windows
+// read.
+Language languageSetUp = TestLanguage;
+
 // The French list of the default data, in its order.
 const QStringList FrenchNames{
     "Alberta", "Colombie-Britannique", "Île-du-Prince-Édouard", "Manitoba", "Nouveau-Brunswick",
@@ -60,9 +69,9 @@ const QStringList& Names()
     return French ? FrenchNames : DefaultNames;
 }
 
-// The program started in the test's language on the default data (`use`).
+// The program started in the language the test case set up, on the default data (`use`).
 struct Program {
-    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder(), TestLanguage) {}
+    explicit Program(AppFixture::Use use = AppFixture::ReadOnly) : app(use), main(app.Folder(), languageSetUp) {}
 
     // A control of the active window.
     template <typename T>
@@ -251,6 +260,7 @@ QString TextOf(const QWidget& control)
 
 } // namespace
 
+Q_DECLARE_METATYPE(AppFixture::Use)
 Q_DECLARE_METATYPE(Probe)
 
 class TestLanguages : public QObject {
@@ -261,9 +271,18 @@ private slots:
     {
         // The fonts and the style, as the program sets them up.
         SetUpApplication();
-#ifdef VEXLORE_TEST_DESKTOP_LOCALE
+#if defined(VEXLORE_TEST_LANGUAGE_OPTION)
+        // The language as the program takes it from "--language fr" (or "en"), before any
+        // translation is installed, whatever the desktop's.
+        const CommandLine commandLine = ReadCommandLine(
+            {QStringLiteral("vexlore"), QStringLiteral("--language"), QLatin1String(French ? "fr" : "en")});
+        QCOMPARE(commandLine.request, CommandLine::Request::Run);
+        languageSetUp = SetUpLanguage(ApplicationFolder(), commandLine.language);
+        QCOMPARE(languageSetUp, TestLanguage);
+#elif defined(VEXLORE_TEST_DESKTOP_LOCALE)
         // The language as the program chooses it, from the desktop's (LANG and the rest).
-        QCOMPARE(SetUpLanguage(std::filesystem::path()), TestLanguage);
+        languageSetUp = SetUpLanguage(std::filesystem::path(), std::nullopt);
+        QCOMPARE(languageSetUp, TestLanguage);
 #else
         // Like the program, which finds Qt's own French beside itself where the system has none.
         InstallTranslations(TestLanguage, ApplicationFolder());
@@ -371,63 +390,65 @@ private slots:
 
     void texts_data()
     {
+        QTest::addColumn<AppFixture::Use>("use"); // a copy of the data for the rows that change it
         QTest::addColumn<Probe>("probe");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("french");
 
-        QTest::newRow("main menu") << Probe([](Program& p) { return p.main.MenuCaptions().join(u'|'); })
-                                   << "Help|Learn 1|Learn 2|Self Test|About|Exit"
-                                   << "Aide|Apprendre 1|Apprendre 2|Autoévaluation|À propos|Quitter";
-        QTest::newRow("main window title, welcome window")
+        QTest::newRow("main menu") << AppFixture::ReadOnly
+            << Probe([](Program& p) { return p.main.MenuCaptions().join(u'|'); })
+            << "Help|Learn 1|Learn 2|Self Test|About|Exit"
+            << "Aide|Apprendre 1|Apprendre 2|Autoévaluation|À propos|Quitter";
+        QTest::newRow("main window title, welcome window") << AppFixture::ReadOnly
             << Probe([](Program& p) { return p.main.window->windowTitle(); }) << "MDIForm1 - [Welcome]"
             << "MDIForm1 - [Bienvenue]";
 
         // Learn 1
-        QTest::newRow("Learn 1: title and menu") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: title and menu") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             return p.main.window->windowTitle() + u'|' + p.main.MenuCaptions().join(u'|');
         }) << "MDIForm1 - [Form2]|Exit"
            << "MDIForm1 - [Form2]|Quitter";
-        QTest::newRow("Learn 1: controls") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: controls") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             return p.Texts({"Label2", "Frame1", "Option1", "Option2", "Frame2", "Option3", "Option4", "Command1",
                             "Command2", "Command3"});
         }) << "Vexlore\nSelect Mode\nShow Name\nHide Name\nSelect Method\nAlphabetic\nRandom\nStart\nNext\nShow Name"
            << "Vexlore\nChoix du mode\nVoir le nom\nCacher le nom\nChoix de l’ordre\nDe A à Z\nAu hasard\n"
               "Débuter\nSuivant\nVoir le nom";
-        QTest::newRow("Learn 1: Start") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: Start") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Command1");
             return p.LastMessage();
-        }) << "Click on NEXT to Continue"
+        }) << MessageText::ClickOnNext
            << "Cliquez sur SUIVANT pour continuer";
-        QTest::newRow("Learn 1: end of an alphabetic run") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: end of an alphabetic run") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Command1");
             for (int i = 0; i < 14; ++i)
                 p.Click("Command2");
             return p.LastMessage();
-        }) << "Press Start to Continue"
+        }) << MessageText::EndOfRun
            << "Appuyez sur Débuter pour continuer";
-        QTest::newRow("Learn 1: end of a random run") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: end of a random run") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Option4");
             p.Click("Command1");
             for (int i = 0; i < 14; ++i)
                 p.Click("Command2");
             return p.LastMessage();
-        }) << "Press Start To Continue"
+        }) << MessageText::EndOfRandomRun
            << "Appuyez sur Débuter pour continuer";
 
         // Learn 2
-        QTest::newRow("Learn 2: controls") << Probe([](Program& p) {
+        QTest::newRow("Learn 2: controls") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
             return p.Texts({"Label2", "Frame1", "Frame3", "Option3", "Option4", "Command4", "Command2"}) + u'|'
                    + p.main.MenuCaptions().join(u'|');
         }) << "Match Flag and Name\nProvince / Terratory\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
            << "Associez les paires\nProvince / Territoire\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|"
               "Quitter";
-        QTest::newRow("Learn 2: a right pair") << Probe([](Program& p) {
+        QTest::newRow("Learn 2: a right pair") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
             p.Click("Command4");
             p.Click("Command2");
@@ -438,24 +459,24 @@ private slots:
                     p.Click(button);
             }
             return p.main.fake.messages.shown.join(u'|');
-        }) << "Click on NEXT to Continue|Corect"
+        }) << MessageText::ClickOnNext + "|" + MessageText::PairFound
            << "Cliquez sur SUIVANT pour continuer|Bonne réponse!";
 
         // Self Test
-        QTest::newRow("Self Test: controls") << Probe([](Program& p) {
+        QTest::newRow("Self Test: controls") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("xself");
             return p.Texts({"Label1", "Frame2", "Option3", "Option4", "Command1", "Command2"}) + u'|'
                    + p.main.MenuCaptions().join(u'|');
         }) << "Self Test\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
            << "Autoévaluation\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|Quitter";
-        QTest::newRow("Self Test: Start") << Probe([](Program& p) {
+        QTest::newRow("Self Test: Start") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command1");
             return p.LastMessage();
-        }) << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      Click on NEXT to Continue"
+        }) << MessageText::SelfTestStart
            << "Choisissez DE A À Z ou AU HASARD\r\n\r\n                    puis\r\n\r\n"
               "      cliquez sur SUIVANT pour continuer";
-        QTest::newRow("Self Test: verdicts") << Probe([](Program& p) {
+        QTest::newRow("Self Test: verdicts") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command2");
             const QString right = Tag(*p.Control<QLabel>("Image2"));
@@ -470,11 +491,11 @@ private slots:
                 }
             }
             return verdicts.mid(0, 2).join(u'|');
-        }) << "             Correct|Try Again"
+        }) << MessageText::RightAnswer + "|" + MessageText::TryAgain
            << "             Bonne réponse!|Essayez encore";
 
         // Progress and score lines
-        QTest::newRow("Learn 1: progress line") << Probe([](Program& p) {
+        QTest::newRow("Learn 1: progress line") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuField1");
             p.Click("Command1");
             for (int i = 0; i < 5; ++i)
@@ -482,7 +503,7 @@ private slots:
             return p.Text("lblProgress");
         }) << "Flag 5 of 13"
            << "Drapeau 5 sur 13";
-        QTest::newRow("Learn 2: page line and wrong tries") << Probe([](Program& p) {
+        QTest::newRow("Learn 2: page line and wrong tries") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
             p.Click("Command4");
             p.Click("Command2");
@@ -499,7 +520,7 @@ private slots:
             return lines.join(u'|');
         }) << "Page 2 of 3|0 wrong tries|1 wrong try|2 wrong tries|3 wrong tries"
            << "Page 2 sur 3|0 essai manqué|1 essai manqué|2 essais manqués|3 essais manqués";
-        QTest::newRow("Learn 2: wrong tries of the run") << Probe([](Program& p) {
+        QTest::newRow("Learn 2: wrong tries of the run") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
             QStringList lines;
             for (int wrong = 1; wrong >= 0; --wrong) {
@@ -520,7 +541,7 @@ private slots:
             return lines.join(u'|');
         }) << "1 wrong try in the whole run|0 wrong tries in the whole run"
            << "1 essai manqué dans toute la série|0 essai manqué dans toute la série";
-        QTest::newRow("Self Test: missed flags and practice rounds") << Probe([](Program& p) {
+        QTest::newRow("Self Test: missed flags and practice rounds") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command1");
             QStringList lines;
@@ -551,11 +572,11 @@ private slots:
             lines << p.LastMessage();
             return lines.join(u'|');
         }) << QString::fromUtf8("The flag before was British Columbia.|To practise: 2 flags|British Columbia, Manitoba|"
-                                "Practise Missed|Practise the flags you missed, then press Start for a new run.|"
-                                "Practice round 1 · 2 flags left|Question 1 of 2 · 0 right at the first try|"
-                                "Practice round 1: 1 of 2 right at the first try|Still to practise: 1 flag|"
-                                "Practice round 2 · 1 flag left|Practice round 2: 1 of 1 right at the first try|"
-                                "Every flag of the run is learned.|Press Start to Continue")
+                                "Practise Missed|") + MessageText::PractiseMissed
+                  + QString::fromUtf8("|Practice round 1 · 2 flags left|Question 1 of 2 · 0 right at the first try|"
+                                      "Practice round 1: 1 of 2 right at the first try|Still to practise: 1 flag|"
+                                      "Practice round 2 · 1 flag left|Practice round 2: 1 of 1 right at the first try|"
+                                      "Every flag of the run is learned.|") + MessageText::EndOfRun
            << QString::fromUtf8("Le drapeau précédent était Colombie-Britannique.|À revoir") + Nbsp
                   + QString::fromUtf8(": 2 drapeaux|Colombie-Britannique, Île-du-Prince-Édouard|Revoir les drapeaux manqués|"
                                       "Revoyez les drapeaux manqués, puis appuyez sur Débuter pour une nouvelle série.|"
@@ -564,7 +585,7 @@ private slots:
                   + Nbsp + QString::fromUtf8(": 1 drapeau|Révision 2 · 1 drapeau restant|Révision 2") + Nbsp
                   + QString::fromUtf8(": 1 bonne réponse sur 1 du premier coup|Tous les drapeaux de la série sont appris.|"
                                       "Appuyez sur Débuter pour continuer");
-        QTest::newRow("Self Test: a run without a miss") << Probe([](Program& p) {
+        QTest::newRow("Self Test: a run without a miss") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("xself");
             p.Click("Command1");
             for (int k = 0; k < 13; ++k) {
@@ -577,7 +598,7 @@ private slots:
                   + QString::fromUtf8(": 13 bonnes réponses sur 13 du premier coup|Aucun drapeau manqué.");
 
         // Help and About
-        QTest::newRow("Help") << Probe([](Program& p) {
+        QTest::newRow("Help") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuHelp1");
             return p.main.Current()->windowTitle() + u'\n'
                    + p.Texts({"Label1", "Label3", "Label4", "Label5"}) + u'|' + p.main.MenuCaptions().join(u'|');
@@ -587,21 +608,20 @@ private slots:
            << "Aide 1 -- Renseignements généraux\n1. Ce logiciel est gratuit" + Nbsp + ": partagez-le sans frais.\n"
                   "2. Autres logiciels offerts à" + Nbsp + ":  \n3. Conçu par The Vexlore Project.\n"
                   "4. Adressez vos questions à" + Nbsp + ":|Quitter";
-        QTest::newRow("About") << Probe([](Program& p) {
+        QTest::newRow("About") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnuAbout");
             p.Click("cmdSysInfo");
             return p.main.Current()->windowTitle() + u'\n'
                    + p.Texts({"lblTitle", "lblVersion", "cmdOK", "cmdSysInfo", "lblDisclaimer"}) + u'|'
                    + p.LastMessage();
         }) << "About Vexlore\nVexlore\nVersion 1.0.0\nOK\n&System Info...\nThis program is protected by copyright. "
-              "You may pass it on to others under the terms of its licence (MIT).|"
-              "System Information Is Unavailable At This Time"
+              "You may pass it on to others under the terms of its licence (MIT).|" + MessageText::SysInfoUnavailable
            << "À propos de Vexlore\nVexlore\nVersion 1.0.0\nOK\nInfo &système\nCe logiciel est protégé par le "
               "droit d’auteur. Vous pouvez le transmettre à d’autres selon sa licence (MIT).|"
               "L’information système n’est pas disponible pour le moment";
 
         // Failures: the quiz data's, made in plain C++, and the pictures'.
-        QTest::newRow("no list") << Probe([](Program& p) {
+        QTest::newRow("no list") << AppFixture::Changed << Probe([](Program& p) {
             QFile::remove(p.app.FilePath(QStringLiteral("Provinces.txt")));
             QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
             p.main.Trigger("mnuField1");
@@ -609,7 +629,7 @@ private slots:
         }) << "The province list \"{app}/Provinces.txt\" could not be opened: File not found."
            << "Ni la liste des provinces " + Guillemets("{app}/Provinces_fr.txt") + " ni " + Guillemets("{app}/Provinces.txt")
                   + " n’ont pu être ouvertes" + Nbsp + ": Fichier non trouvé.";
-        QTest::newRow("short list") << Probe([](Program& p) {
+        QTest::newRow("short list") << AppFixture::Changed << Probe([](Program& p) {
             for (const char* list : {"Provinces.txt", "Provinces_fr.txt"})
                 p.app.WriteFile(QString::fromLatin1(list), "Alberta\n");
             p.main.Trigger("mnuField1");
@@ -617,7 +637,7 @@ private slots:
         }) << "The province list \"{app}/Provinces.txt\" holds only 1 name; it needs 13."
            << "La liste des provinces " + Guillemets("{app}/Provinces_fr.txt")
                   + " ne contient qu’un seul nom; il en faut 13.";
-        QTest::newRow("missing picture") << Probe([](Program& p) {
+        QTest::newRow("missing picture") << AppFixture::Changed << Probe([](Program& p) {
             QFile::remove(p.app.FilePath(QStringLiteral("Pennox/Alberta.bmp")));
             p.main.Trigger("mnuField1");
             p.Click("Command1");
@@ -627,7 +647,7 @@ private slots:
            << "L’image du drapeau " + Guillemets("{app}/Pennox/Alberta.bmp") + " n’a pas pu être chargée" + Nbsp
                   + ": Fichier non trouvé.";
         // Reasons that are phrases of their own, translated inside the sentence.
-        QTest::newRow("list is a folder") << Probe([](Program& p) {
+        QTest::newRow("list is a folder") << AppFixture::Changed << Probe([](Program& p) {
             QFile::remove(p.app.FilePath(QStringLiteral("Provinces.txt")));
             QFile::remove(p.app.FilePath(QStringLiteral("Provinces_fr.txt")));
             QDir().mkpath(p.app.FilePath(QStringLiteral("Provinces.txt")));
@@ -636,7 +656,7 @@ private slots:
         }) << "The province list \"{app}/Provinces.txt\" could not be opened: it is a folder."
            << "La liste des provinces " + Guillemets("{app}/Provinces.txt") + " n’a pas pu être ouverte" + Nbsp
                   + ": c’est un dossier.";
-        QTest::newRow("picture in another format") << Probe([](Program& p) {
+        QTest::newRow("picture in another format") << AppFixture::Changed << Probe([](Program& p) {
             p.app.WriteFile(QStringLiteral("Pennox/Alberta.bmp"), QByteArray("GIF89a") + QByteArray(64, '\0'));
             p.main.Trigger("mnuField1");
             p.Click("Command1");
@@ -648,7 +668,7 @@ private slots:
                   + ": Format d’image non pris en charge (une image GIF; les images de drapeaux sont en BMP, en PNG ou en JPEG).";
 #ifndef _WIN32
         // The system's reasons in the program's own words, whatever language the C library speaks.
-        QTest::newRow("list is a loop of links") << Probe([](Program& p) {
+        QTest::newRow("list is a loop of links") << AppFixture::Changed << Probe([](Program& p) {
             for (const char* list : {"Provinces.txt", "Provinces_fr.txt"}) {
                 QFile::remove(p.app.FilePath(list));
                 QFile::link(list, p.app.FilePath(list));
@@ -663,11 +683,11 @@ private slots:
 
     void texts()
     {
+        QFETCH(AppFixture::Use, use);
         QFETCH(Probe, probe);
         QFETCH(QString, english);
         QFETCH(QString, french);
-        // Some probes change the application folder.
-        Program program(AppFixture::Changed);
+        Program program(use);
         QString expected = French ? french : english;
 #ifdef _WIN32
         // The program names a path with the platform's separators.

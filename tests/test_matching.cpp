@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "exercises/matching.h"
 #include "platform/failure_report.h"
@@ -16,9 +17,6 @@
 using vexlore::MDIForm1;
 
 namespace {
-
-const QString EndOfRun = QStringLiteral("Press Start to Continue");
-const QString Correct = QStringLiteral("Corect");
 
 // Learn 2 opened from the main menu of a program started on the default data (on a copy of it,
 // for a test that changes it).
@@ -115,7 +113,7 @@ private slots:
         };
         learn2.Start();
 
-        QCOMPARE(learn2.Shown(), QStringList{"Click on NEXT to Continue"});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::ClickOnNext});
         QCOMPARE(clearedWhenTold, std::optional<bool>(true));
         QCOMPARE(learn2.Quiz().AlphaCount, 0);
         QCOMPARE(learn2.Quiz().RandomCount, 0);
@@ -174,7 +172,7 @@ private slots:
 
         const QStringList lastPage = learn2.PageNames();
         learn2.Next();
-        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
         QCOMPARE(learn2.PageNames(), lastPage);
         QCOMPARE(counter, 12);
     }
@@ -209,7 +207,7 @@ private slots:
         QVERIFY(learn2.Shown().isEmpty());
         Learn2::Click(flagFirst ? learn2.NameButton(j) : learn2.Flag(slot));
 
-        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
         QCOMPARE(unchangedWhenTold, std::optional<bool>(true));
         QVERIFY(learn2.Label(slot)->isVisible());
         QCOMPARE(learn2.Label(slot)->text(), name);
@@ -249,7 +247,7 @@ private slots:
         };
         Learn2::Click(flagLast ? learn2.NameOf(0) : learn2.Flag(0));
         Learn2::Click(flagLast ? learn2.Flag(0) : learn2.NameOf(0));
-        QCOMPARE(learn2.Shown(), (QStringList{"Click on NEXT to Continue", Correct}));
+        QCOMPARE(learn2.Shown(), (QStringList{MessageText::ClickOnNext, MessageText::PairFound}));
 
         learn2.main.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(learn2.main.window.get()));
@@ -282,14 +280,14 @@ private slots:
 
         // Another name is compared with the flag still picked.
         Learn2::Click(learn2.NameOf(0));
-        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
 
         // The matched name stays picked: another flag is compared with it and finds nothing.
         Learn2::Click(learn2.Flag(2));
-        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
         QVERIFY(learn2.Flag(2)->isVisible());
         Learn2::Click(learn2.NameOf(2));
-        QCOMPARE(learn2.Shown(), (QStringList{Correct, Correct}));
+        QCOMPARE(learn2.Shown(), (QStringList{MessageText::PairFound, MessageText::PairFound}));
         QCOMPARE(learn2.Label(2)->text(), learn2.Tag(2));
     }
 
@@ -317,7 +315,7 @@ private slots:
         learn2.Next();
         learn2.Mode(true);
         learn2.Next();
-        QCOMPARE(learn2.Shown(), (QStringList{EndOfRun, EndOfRun}));
+        QCOMPARE(learn2.Shown(), (QStringList{MessageText::EndOfRun, MessageText::EndOfRun}));
         QCOMPARE(learn2.PageNames(), DefaultNames.mid(8, 4));
         QCOMPARE(learn2.Label(0)->text(), DefaultNames[8]);
         QVERIFY(learn2.NameOf(1)->isChecked());
@@ -352,7 +350,7 @@ private slots:
         learn2.Next();
         learn2.main.fake.messages.onShow = nullptr;
 
-        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
         QCOMPARE(emptiedWhenTold, std::optional<bool>(true));
         QCOMPARE(learn2.PageNames(), page);
         QVERIFY(!learn2.Label(0)->isHidden());
@@ -362,9 +360,9 @@ private slots:
 
         // The flag button kept its selection; clicking it again picks it.
         Learn2::Click(learn2.NameOf(1));
-        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
         Learn2::Click(learn2.Flag(1));
-        QCOMPARE(learn2.Shown(), (QStringList{EndOfRun, Correct}));
+        QCOMPARE(learn2.Shown(), (QStringList{MessageText::EndOfRun, MessageText::PairFound}));
         QCOMPARE(learn2.Label(1)->text(), page[1]);
     }
 
@@ -394,7 +392,7 @@ private slots:
         Learn2::Click(learn2.NameOf(2));
         QVERIFY(learn2.Shown().isEmpty());
         Learn2::Click(learn2.Flag(2));
-        QCOMPARE(learn2.Shown(), QStringList{Correct});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
     }
 
     void reopeningGoesOnWithTheRun()
@@ -424,7 +422,7 @@ private slots:
         learn2.Open();
         learn2.Shown().clear();
         learn2.Next();
-        QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
         QVERIFY(learn2.Frame()->isHidden());
     }
 
@@ -460,7 +458,7 @@ private slots:
 
         QVERIFY(learn2.main.fake.messages.failures.isEmpty());
         if (first < 0) {
-            QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+            QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
             QCOMPARE(learn2.Quiz().AlphaCount, alphaCount);
             QCOMPARE(learn2.Quiz().RandomCount, randomCount);
             QVERIFY(learn2.Image(0)->pixmap().isNull());
@@ -559,7 +557,7 @@ private slots:
         learn2.Click(learn2.NameOf(2));
         QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
         learn2.Click(learn2.NameOf(0));
-        QCOMPARE(learn2.Shown().last(), Correct);
+        QCOMPARE(learn2.Shown().last(), MessageText::PairFound);
         QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
         // The name just matched is hidden and still picked: a new flag pairs with nothing.
         learn2.Click(learn2.Flag(3));
@@ -606,7 +604,7 @@ private slots:
             if (page == QStringLiteral("E")) {
                 learn2.Shown().clear();
                 learn2.Next();
-                QCOMPARE(learn2.Shown(), QStringList{EndOfRun});
+                QCOMPARE(learn2.Shown(), QStringList{MessageText::EndOfRun});
                 continue;
             }
             learn2.Mode(page[0] == u'r');

@@ -1,6 +1,7 @@
 // Every message box of the program, held open: what the windows show while it is up, that no key
 // or click reaches them meanwhile, and what they show once it is closed.
 #include "form_driver.h"
+#include "message_texts.h"
 
 #include "widgets/control_state.h"
 
@@ -74,8 +75,6 @@ struct Program {
 using Step = std::function<void(Program&)>;
 using Probe = std::function<QString(const Program&)>;
 
-const QString Guard = QStringLiteral("Press Start to Continue");
-
 QString Shown(bool shown, const char* what)
 {
     return QString::fromLatin1(what) + (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
@@ -108,11 +107,11 @@ private slots:
         };
         QTest::newRow("Learn 1: Start") << AppFixture::ReadOnly << "mnuField1"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
-            << Step([](Program& p) { p.Click("Command1"); }) << "Click on NEXT to Continue"
+            << Step([](Program& p) { p.Click("Command1"); }) << MessageText::ClickOnNext
             << learn1 << "||flag hidden" << "||flag hidden";
         QTest::newRow("Learn 1: Next after the last flag") << AppFixture::ReadOnly << "mnuField1"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun
             << learn1 << "Yukon|Flag 13 of 13|flag shown" << "Yukon|Flag 13 of 13|flag shown";
 
         const Probe learn2 = [](const Program& p) {
@@ -121,11 +120,11 @@ private slots:
         };
         QTest::newRow("Learn 2: Start") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
-            << Step([](Program& p) { p.Click("Command4"); }) << "Click on NEXT to Continue"
+            << Step([](Program& p) { p.Click("Command4"); }) << MessageText::ClickOnNext
             << learn2 << "|first flag hidden||" << "|first flag hidden||";
         QTest::newRow("Learn 2: Corect") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2"); })
-            << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
+            << Step([](Program& p) { p.MatchFlag(0); }) << MessageText::PairFound
             << learn2 << "|first flag shown|Page 1 of 3|" << "Alberta|first flag hidden|Page 1 of 3|";
         // The run's last pair: its wrong tries in all once the name is written.
         QTest::newRow("Learn 2: Corect of the run's last pair") << AppFixture::ReadOnly << "mnufield2"
@@ -135,12 +134,12 @@ private slots:
                    for (int i = 1; i < 4; ++i)
                        p.MatchFlag(i);
                })
-            << Step([](Program& p) { p.MatchFlag(0); }) << "Corect"
+            << Step([](Program& p) { p.MatchFlag(0); }) << MessageText::PairFound
             << learn2 << "|first flag shown|Page 3 of 3|"
             << "Ontario|first flag hidden|Page 3 of 3|0 wrong tries in the whole run";
         QTest::newRow("Learn 2: Next after the last page") << AppFixture::ReadOnly << "mnufield2"
             << Step([](Program& p) { p.Click("Command4"); p.Click("Command2", 3); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun
             << learn2 << "|first flag shown|Page 3 of 3|" << "|first flag shown|Page 3 of 3|0 wrong tries in the whole run";
 
         const Probe selfTest = [](const Program& p) {
@@ -149,24 +148,22 @@ private slots:
                    + p.Text("lblMissed") + u'|' + Shown(p.Control("cmdPractise")->isVisible(), "Practise Missed") + u'|'
                    + (focus ? focus->objectName() : QString());
         };
-        const QString start = QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n"
-                                             "      Click on NEXT to Continue");
         const QString learning = QStringLiteral("Alphabetic, the learning order");
         QTest::newRow("Self Test: Start") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
-            << Step([](Program& p) { p.Click("Command1"); }) << start << selfTest
+            << Step([](Program& p) { p.Click("Command1"); }) << MessageText::SelfTestStart << selfTest
             << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command1"
             << "answers hidden|||Practise Missed hidden|Command1";
         // The result stays as the last run's.
         QTest::newRow("Self Test: Start after a run") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
-            << Step([](Program& p) { p.Click("Command1"); }) << start << selfTest
+            << Step([](Program& p) { p.Click("Command1"); }) << MessageText::SelfTestStart << selfTest
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|Command1"
             << "answers hidden||Last run: " + learning + ": 0 of 13 right at the first try|Practise Missed hidden|Command1";
         QTest::newRow("Self Test: verdict") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
             << Step([](Program& p) { p.ClickAnswer(true); })
-            << "             Correct" << selfTest
+            << MessageText::RightAnswer << selfTest
             << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
             << "answers shown|" + learning + " · Question 1 of 13 · 1 right at the first try||Practise Missed hidden|Command2";
         // The last answer of a run with misses: the result once the verdict is closed, and the
@@ -174,18 +171,18 @@ private slots:
         QTest::newRow("Self Test: verdict of the last question") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
             << Step([](Program& p) { p.ClickAnswer(false); })
-            << "Try Again" << selfTest
+            << MessageText::TryAgain << selfTest
             << "answers shown|" + learning + " · Question 13 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise";
         QTest::newRow("Self Test: Next after the last question") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 13); })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun << selfTest
             << "answers shown|" + learning + " · Question 13 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise";
         QTest::newRow("Self Test: Practise Missed") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
             << Step([](Program& p) { p.Click("cmdPractise"); })
-            << "Practise the flags you missed, then press Start for a new run." << selfTest
+            << MessageText::PractiseMissed << selfTest
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdPractise"
             << "answers hidden||Practice round 1 · 13 flags left|Practise Missed hidden|Command2";
         QTest::newRow("Self Test: Next after the last practice question") << AppFixture::ReadOnly << "xself"
@@ -195,7 +192,7 @@ private slots:
                    p.Click("cmdPractise");
                    p.Click("Command2", 13);
                })
-            << Step([](Program& p) { p.Click("Command2"); }) << Guard << selfTest
+            << Step([](Program& p) { p.Click("Command2"); }) << MessageText::EndOfRun << selfTest
             << "answers shown|Question 13 of 13 · 0 right at the first try|Practice round 1 · 13 flags left|Practise Missed hidden|Command2"
             << "answers shown|Practice round 1: 0 of 13 right at the first try|Still to practise: 13 flags|Practise Missed shown|cmdPractise";
         // The last practice answer, right: nothing is left to practise.
@@ -210,12 +207,12 @@ private slots:
                    p.Click("Command2");
                })
             << Step([](Program& p) { p.ClickAnswer(true); })
-            << "             Correct" << selfTest
+            << MessageText::RightAnswer << selfTest
             << "answers shown|Question 1 of 1 · 0 right at the first try|Practice round 1 · 1 flag left|Practise Missed hidden|Command2"
             << "answers shown|Practice round 1: 1 of 1 right at the first try|Every flag of the run is learned.|Practise Missed hidden|Command2";
 
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
-            << Step([](Program& p) { p.Click("cmdSysInfo"); }) << "System Information Is Unavailable At This Time"
+            << Step([](Program& p) { p.Click("cmdSysInfo"); }) << MessageText::SysInfoUnavailable
             << Probe([](const Program& p) { return p.Window()->windowTitle(); }) << "About Vexlore"
             << "About Vexlore";
 

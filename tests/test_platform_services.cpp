@@ -1,5 +1,9 @@
+#include "message_texts.h"
+
+#include "failure/failure.h"
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
+#include "platform/file_name_key.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,7 +23,6 @@
 #include <QUrl>
 
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -33,16 +36,6 @@ void WriteFile(const QString& path, bool executable)
     if (executable)
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
 }
-
-// Sets PATH for the life of the object.
-class ScopedPath {
-public:
-    explicit ScopedPath(const QByteArray& path) : m_saved(qgetenv("PATH")) { qputenv("PATH", path); }
-    ~ScopedPath() { qputenv("PATH", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
 
 // The message box that is up, if any.
 QMessageBox* OpenBox()
@@ -73,10 +66,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("failure");
-        QTest::newRow("a short verdict") << "             Correct" << false;
-        QTest::newRow("a one-word message") << "Corect" << false;
+        QTest::newRow("a short verdict") << MessageText::RightAnswer << false;
+        QTest::newRow("a one-word message") << MessageText::PairFound << false;
         QTest::newRow("a failure") << "Gone" << true;
-        QTest::newRow("a long message") << "System Information Is Unavailable At This Time" << false;
+        QTest::newRow("a long message") << MessageText::SysInfoUnavailable << false;
     }
 
     // However short its text, a box is wide enough for its caption on the title bar beside the
@@ -135,7 +128,7 @@ private slots:
         if (failure)
             boxes.ShowFailure(QStringLiteral("Gone"), closed);
         else
-            boxes.Show(QStringLiteral("Try Again"), closed);
+            boxes.Show(MessageText::TryAgain, closed);
         order << QStringLiteral("returned");
 
         QPointer<QMessageBox> box = OpenBox();
@@ -192,6 +185,30 @@ private slots:
         QCOMPARE(vexlore::ToQString(folder), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     }
 
+    // The name rule's key: names match whatever their letter case and Unicode normal form.
+    void fileNameKey_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+
+        const QString quebecNfc = QStringLiteral("Qu\u00E9bec");
+        const QString quebecNfd = QStringLiteral("Que\u0301bec");
+        const QString islandNfc = QStringLiteral("\u00CEle-du-Prince-\u00C9douard");
+        QTest::newRow("NFC and NFD") << quebecNfc << quebecNfd << true;
+        QTest::newRow("letter case with accents") << islandNfc << islandNfc.toUpper() << true;
+        QTest::newRow("accent matters") << quebecNfc << QStringLiteral("Quebec") << false;
+        QTest::newRow("spaces matter") << QStringLiteral("Nova Scotia") << QStringLiteral("NovaScotia") << false;
+    }
+
+    void fileNameKey()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(vexlore::FileNameKey(a.toStdString()) == vexlore::FileNameKey(b.toStdString()), same);
+    }
+
     void linkReachesTheDesktopUnchanged()
     {
         UrlCatcher catcher;
@@ -203,38 +220,6 @@ private slots:
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened[0].toString(), QStringLiteral("http://example.org/Catalog/catalog.htm"));
     }
-
-#ifdef Q_OS_LINUX
-    void viewerIsTheFirstFoundOnPath_data()
-    {
-        QTest::addColumn<QStringList>("executables");
-        QTest::addColumn<QStringList>("plainFiles");
-        QTest::addColumn<QString>("viewer");
-        QTest::newRow("both: hardinfo first") << QStringList{"hardinfo", "kinfocenter"} << QStringList{} << "hardinfo";
-        QTest::newRow("kinfocenter only") << QStringList{"kinfocenter"} << QStringList{} << "kinfocenter";
-        QTest::newRow("hardinfo not executable") << QStringList{"kinfocenter"} << QStringList{"hardinfo"} << "kinfocenter";
-        QTest::newRow("neither") << QStringList{} << QStringList{"hardinfo"} << "";
-    }
-
-    void viewerIsTheFirstFoundOnPath()
-    {
-        QFETCH(QStringList, executables);
-        QFETCH(QStringList, plainFiles);
-        QFETCH(QString, viewer);
-        QTemporaryDir bin;
-        for (const QString& name : executables)
-            WriteFile(bin.filePath(name), true);
-        for (const QString& name : plainFiles)
-            WriteFile(bin.filePath(name), false);
-        ScopedPath path(QFile::encodeName(bin.path()));
-
-        const std::optional<QString> found = vexlore::DesktopServices().ViewerPath();
-        if (viewer.isEmpty())
-            QCOMPARE(found, std::nullopt);
-        else
-            QCOMPARE(found, std::optional<QString>(bin.filePath(viewer)));
-    }
-#endif
 
 #ifndef _WIN32
     void launcherStartsAProgramByItsPath_data()
@@ -273,7 +258,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         WriteFile(dir.filePath(QStringLiteral("notes")), false);
         vexlore::DesktopServices launcher;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+        QVERIFY_THROWS_EXCEPTION(vexlore::Failure,
                                  launcher.Start(name.isEmpty() ? QString() : dir.filePath(name)));
     }
 };

@@ -1,4 +1,5 @@
 #include "form_driver.h"
+#include "message_texts.h"
 #include "scripted_random.h"
 
 #include "exercises/flag_pictures.h"
@@ -22,13 +23,6 @@
 using vexlore::MDIForm1;
 
 namespace {
-
-const QString Correct = QStringLiteral("             Correct");
-const QString TryAgain = QStringLiteral("Try Again");
-const QString Guard = QStringLiteral("Press Start to Continue");
-const QString StartMessage = QStringLiteral("Select either ALPHABET or RANDOM ") + "\r\n" + "\r\n"
-                             + QStringLiteral("                    then") + "\r\n" + "\r\n"
-                             + QStringLiteral("      Click on NEXT to Continue");
 
 // An order of the list positions with position 0 in slot 7.
 const std::array<int, 14> SomeOrder{5, 9, 2, 11, 7, 12, 3, 0, 8, 1, 10, 6, 4, 0};
@@ -296,7 +290,7 @@ private slots:
         for (const int j : {0, 1, 2, 3, 3, right}) {
             test.Shown().clear();
             test.Answer(j)->click();
-            QCOMPARE(test.Shown(), QStringList{j == right ? Correct : TryAgain});
+            QCOMPARE(test.Shown(), QStringList{j == right ? MessageText::RightAnswer : MessageText::TryAgain});
             QString selected = QStringLiteral("oooo");
             selected[j] = 'x';
             QCOMPARE(test.AnswerStates(), selected);
@@ -322,7 +316,7 @@ private slots:
         for (const int n : {1, 2, 0}) {
             test.Shown().clear();
             test.Answer(choices[n])->click();
-            QCOMPARE(test.Shown(), QStringList{n == 0 ? Correct : TryAgain});
+            QCOMPARE(test.Shown(), QStringList{n == 0 ? MessageText::RightAnswer : MessageText::TryAgain});
         }
     }
 
@@ -366,7 +360,7 @@ private slots:
         test.Shown().clear();
         test.Next();
         test.Next();
-        QCOMPARE(test.Shown(), (QStringList{Guard, Guard}));
+        QCOMPARE(test.Shown(), (QStringList{MessageText::EndOfRun, MessageText::EndOfRun}));
         QVERIFY(Screen(test) == finished);
         QCOMPARE(test.Quiz().AlphaCount, 12);
     }
@@ -381,7 +375,7 @@ private slots:
                 seen << test.RightAnswer();
         }
         QCOMPARE(seen, DefaultNames.mid(1));
-        QCOMPARE(test.Shown(), QStringList{Guard});
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
     }
 
     // A switch of mode goes on with the same counter in the other mode.
@@ -422,7 +416,7 @@ private slots:
         test.Shown().clear();
         test.Start();
 
-        QCOMPARE(test.Shown(), QStringList{StartMessage});
+        QCOMPARE(test.Shown(), QStringList{MessageText::SelfTestStart});
         QCOMPARE(questionShownWhenTold, std::optional<bool>(true));
         QVERIFY(!test.HasPicture());
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
@@ -458,7 +452,7 @@ private slots:
         test.Open();
         test.Shown().clear();
         test.Next();
-        QCOMPARE(test.Shown(), QStringList{Guard});
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
         QVERIFY(!test.HasPicture());
     }
 
@@ -579,7 +573,7 @@ private slots:
         test.Shown().clear();
         test.Next();
         test.Answer(QStringLiteral("wr"));
-        QCOMPARE(test.Shown(), (QStringList{Guard, TryAgain, Correct}));
+        QCOMPARE(test.Shown(), (QStringList{MessageText::EndOfRun, MessageText::TryAgain, MessageText::RightAnswer}));
         QCOMPARE(test.Score(), result);
         QCOMPARE(test.Missed(), missed);
 
@@ -621,7 +615,7 @@ private slots:
 
         test.Shown().clear();
         test.Practise()->click();
-        QCOMPARE(test.Shown(), QStringList{"Practise the flags you missed, then press Start for a new run."});
+        QCOMPARE(test.Shown(), QStringList{MessageText::PractiseMissed});
         QVERIFY(test.Practise()->isHidden());
         QVERIFY(!test.HasPicture());
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
@@ -647,7 +641,7 @@ private slots:
             QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
             test.Shown().clear();
             test.Answer(k == 0 ? QStringLiteral("r") : QStringLiteral("wr"));
-            QCOMPARE(test.Shown().first(), k == 0 ? Correct : TryAgain);
+            QCOMPARE(test.Shown().first(), k == 0 ? MessageText::RightAnswer : MessageText::TryAgain);
         }
         const QString firstAsked = asked.first();
         asked.sort();
@@ -664,7 +658,7 @@ private slots:
 
         test.Shown().clear();
         test.Next();
-        QCOMPARE(test.Shown(), QStringList{Guard});
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
         QCOMPARE(quiz.ProvinceNames, names);
         QVERIFY(std::tuple(quiz.AlphaCount, quiz.RandomCount, quiz.RandomOrder, quiz.ChoiceOrder, quiz.PickedFlag,
                            quiz.PickedName)
@@ -728,7 +722,7 @@ private slots:
         QVERIFY(test.Practise()->isHidden());
         test.Shown().clear();
         test.Next();
-        QCOMPARE(test.Shown(), QStringList{Guard});
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
     }
 
     void practiceFollowsTheCounter_data()

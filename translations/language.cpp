@@ -38,13 +38,20 @@ bool Install(const QString& fileName, const QStringList& folders)
 
 } // namespace
 
+std::optional<Language> LanguageNamed(const QString& tag)
+{
+    if (IsLanguage(tag, QLatin1String("fr")))
+        return Language::French;
+    if (IsLanguage(tag, QLatin1String("en")))
+        return Language::English;
+    return std::nullopt;
+}
+
 Language ChooseLanguage(const QStringList& uiLanguages)
 {
     for (const QString& tag : uiLanguages) {
-        if (IsLanguage(tag, QLatin1String("fr")))
-            return Language::French;
-        if (IsLanguage(tag, QLatin1String("en")))
-            return Language::English;
+        if (const std::optional<Language> language = LanguageNamed(tag))
+            return *language;
     }
     return Language::English;
 }

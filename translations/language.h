@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include <functional>
-
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vexlore {
@@ -13,9 +13,13 @@ namespace vexlore {
 // The languages the program speaks.
 enum class Language { English, French };
 
+// The language that `tag` names: French for "fr", English for "en", in any country's form and
+// letter case ("fr-CA", "fr_CA", a locale name such as "fr_CA.UTF-8"); none for any other tag.
+std::optional<Language> LanguageNamed(const QString& tag);
+
 // The language of the user interface for the desktop's preferred languages (as
-// QLocale::system().uiLanguages() gives them, first preferred first): the first of them that is
-// English or French, in any country's form (a locale name such as "fr_CA.UTF-8" included); English when there is none.
+// QLocale::system().uiLanguages() gives them, first preferred first): the first of them that names
+// a language, as LanguageNamed reads it; English when there is none.
 Language ChooseLanguage(const QStringList& uiLanguages);
 
 // The user's preferred languages as gettext finds them in the environment, `variable` giving

@@ -251,6 +251,165 @@
     </message>
 </context>
 <context>
+    <name>vexlore::ApplicationFolder</name>
+    <message>
+        <source>The folder that holds the program could not be found (%1), so its list and pictures cannot be read.</source>
+        <translation>Le dossier qui contient le programme est introuvable (%1); sa liste et ses images ne peuvent donc pas être lues.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path is too long</source>
+        <translation>le chemin du programme est trop long</translation>
+    </message>
+    <message>
+        <source>the system did not give the program&apos;s path</source>
+        <translation>le système n’a pas fourni le chemin du programme</translation>
+    </message>
+    <message>
+        <source>the system gave &quot;%1&quot;</source>
+        <translation>le système a fourni «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::CommandLine</name>
+    <message>
+        <source>Learn the flags of Canada&apos;s provinces and territories.</source>
+        <translation>Apprendre les drapeaux des provinces et territoires du Canada.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>The language of the windows and of the list the exercises read: en (English) or fr (French). Without it, the desktop&apos;s language.</source>
+        <translation>La langue des fenêtres et de la liste que lisent les exercices&#xa0;: en (anglais) ou fr (français). Sans elle, la langue du bureau.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos;: the languages are en and fr.</source>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: les langues sont en et fr.</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::DesktopServices</name>
+    <message>
+        <source>Cannot start the program &quot;%1&quot;.</source>
+        <translation>Impossible de démarrer le programme «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::FileReason</name>
+    <message>
+        <source>Is a directory</source>
+        <translation>C’est un dossier</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée-sortie</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d’allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Périphérique ou adresse inexistant</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Périphérique inexistant</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Valeur trop grande pour le type de données défini</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument invalide</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier texte occupé</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier non trouvé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::FlagPictures</name>
+    <message>
+        <source>Not enough memory to show it</source>
+        <translation>Pas assez de mémoire pour l’afficher</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::Form1</name>
     <message>
         <source>Control array element &apos;%1&apos; of %2 doesn&apos;t exist.</source>
@@ -450,152 +609,14 @@
     </message>
 </context>
 <context>
-    <name>vexlore::ProcessLauncher</name>
-    <message>
-        <source>Cannot start the program &quot;%1&quot;.</source>
-        <translation>Impossible de démarrer le programme «&#xa0;%1&#xa0;».</translation>
-    </message>
-</context>
-<context>
-    <name>vexlore::ProgramEnd</name>
-    <message>
-        <source>%1 has ended.</source>
-        <translation>%1 s’est fermé.</translation>
-    </message>
-    <message>
-        <source>Start %1 again</source>
-        <translation>Relancer %1</translation>
-    </message>
-</context>
-<context>
-    <name>vexlore::QuizData</name>
-    <message>
-        <source>Is a directory</source>
-        <translation>C’est un dossier</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Permission refusée</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Fichier ou dossier introuvable</translation>
-    </message>
-    <message>
-        <source>The province list &quot;%1&quot; could not be opened: %2.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être ouverte&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Item %1 of the province list &quot;%2&quot; is longer than %3 bytes, too long to name a flag picture.</source>
-        <translation>L’élément %1 de la liste des provinces «&#xa0;%2&#xa0;» dépasse %3 octets, trop long pour nommer une image de drapeau.</translation>
-    </message>
-    <message>
-        <source>The province list &quot;%1&quot; holds only %2 names; it needs %3.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient que %2 noms; il en faut %3.</translation>
-    </message>
-    <message>
-        <source>The province list &quot;%1&quot; holds no names; it needs %3.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient aucun nom; il en faut %3.</translation>
-    </message>
-    <message>
-        <source>The province list &quot;%1&quot; holds only %2 name; it needs %3.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient qu’un seul nom; il en faut %3.</translation>
-    </message>
+    <name>vexlore::PictureFiles</name>
     <message>
         <source>The province name &quot;%1&quot; cannot name a flag picture, because it would lead outside the picture folder &quot;%2&quot;.</source>
         <translation>Le nom de province «&#xa0;%1&#xa0;» ne peut pas nommer une image de drapeau, car il mènerait hors du dossier des images «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>The province list &quot;%1&quot; could not be read: %2.</source>
-        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être lue&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>The province name &quot;%1&quot; is too long to name a flag picture: &quot;%2&quot; would be a file name of %3 bytes, and the limit is %4.</source>
         <translation>Le nom de province «&#xa0;%1&#xa0;» est trop long pour nommer une image de drapeau&#xa0;: «&#xa0;%2&#xa0;» serait un nom de fichier de %3 octets, et la limite est de %4.</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>Opération non permise</translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation>Trop de niveaux de liens symboliques</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>Nom de fichier trop long</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>N’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Erreur d’entrée-sortie</translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation>Trop de fichiers ouverts</translation>
-    </message>
-    <message>
-        <source>Too many open files in system</source>
-        <translation>Trop de fichiers ouverts dans le système</translation>
-    </message>
-    <message>
-        <source>Cannot allocate memory</source>
-        <translation>Impossible d’allouer de la mémoire</translation>
-    </message>
-    <message>
-        <source>No such device or address</source>
-        <translation>Périphérique ou adresse inexistant</translation>
-    </message>
-    <message>
-        <source>No such device</source>
-        <translation>Périphérique inexistant</translation>
-    </message>
-    <message>
-        <source>Value too large for defined data type</source>
-        <translation>Valeur trop grande pour le type de données défini</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>Fichier trop volumineux</translation>
-    </message>
-    <message>
-        <source>Resource temporarily unavailable</source>
-        <translation>Ressource temporairement indisponible</translation>
-    </message>
-    <message>
-        <source>Invalid argument</source>
-        <translation>Argument invalide</translation>
-    </message>
-    <message>
-        <source>Device or resource busy</source>
-        <translation>Périphérique ou ressource occupé</translation>
-    </message>
-    <message>
-        <source>Text file busy</source>
-        <translation>Fichier texte occupé</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Fichier non trouvé</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a folder</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>Neither the province list &quot;%1&quot; nor &quot;%2&quot; could be opened: %3.</source>
-        <translation>Ni la liste des provinces «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;» n’ont pu être ouvertes&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The flag picture &quot;%1&quot; could not be loaded: %2.</source>
@@ -657,25 +678,47 @@
         <source>File is truncated (its JPEG data ends before the end of the picture)</source>
         <translation>Le fichier est tronqué (ses données JPEG s’arrêtent avant la fin de l’image)</translation>
     </message>
+</context>
+<context>
+    <name>vexlore::ProgramEnd</name>
     <message>
-        <source>Not enough memory to show it</source>
-        <translation>Pas assez de mémoire pour l’afficher</translation>
+        <source>%1 has ended.</source>
+        <translation>%1 s’est fermé.</translation>
     </message>
     <message>
-        <source>The folder that holds the program could not be found (%1), so its list and pictures cannot be read.</source>
-        <translation>Le dossier qui contient le programme est introuvable (%1); sa liste et ses images ne peuvent donc pas être lues.</translation>
+        <source>Start %1 again</source>
+        <translation>Relancer %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::ReadListFile</name>
+    <message>
+        <source>The province list &quot;%1&quot; could not be opened: %2.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être ouverte&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>the program&apos;s path is too long</source>
-        <translation>le chemin du programme est trop long</translation>
+        <source>Item %1 of the province list &quot;%2&quot; is longer than %3 bytes, too long to name a flag picture.</source>
+        <translation>L’élément %1 de la liste des provinces «&#xa0;%2&#xa0;» dépasse %3 octets, trop long pour nommer une image de drapeau.</translation>
     </message>
     <message>
-        <source>the system did not give the program&apos;s path</source>
-        <translation>le système n’a pas fourni le chemin du programme</translation>
+        <source>The province list &quot;%1&quot; holds only %2 names; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient que %2 noms; il en faut %3.</translation>
     </message>
     <message>
-        <source>the system gave &quot;%1&quot;</source>
-        <translation>le système a fourni «&#xa0;%1&#xa0;»</translation>
+        <source>The province list &quot;%1&quot; holds no names; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient aucun nom; il en faut %3.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; holds only %2 name; it needs %3.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» ne contient qu’un seul nom; il en faut %3.</translation>
+    </message>
+    <message>
+        <source>The province list &quot;%1&quot; could not be read: %2.</source>
+        <translation>La liste des provinces «&#xa0;%1&#xa0;» n’a pas pu être lue&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Neither the province list &quot;%1&quot; nor &quot;%2&quot; could be opened: %3.</source>
+        <translation>Ni la liste des provinces «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;» n’ont pu être ouvertes&#xa0;: %3.</translation>
     </message>
 </context>
 <context>

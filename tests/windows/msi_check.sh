@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Windows Installer package under wine, in a wine prefix of its own made afresh: installs it
-# silently and finds the program folder, the Start-menu shortcut and one entry in the list of
-# installed programs; starts the installed program in a real window (wine_window.sh); refuses the
-# same version again; installs a package of a higher version over it, leaving one entry; then
-# refuses the older one; and removes the newer one, leaving neither folder nor shortcut nor entry.
-# Prints the time and exit status of each installer run.
+# silently and finds the program folder, the two Start-menu shortcuts ("Vexlore", and
+# "Vexlore (français)" with "--language fr") and one entry in the list of installed programs;
+# starts the installed program in a real window (wine_window.sh), in the language of Windows and
+# with "--language fr"; refuses the same version again; installs a package of a higher version
+# over it, leaving one entry; then refuses the older one; and removes the newer one, leaving
+# neither folder nor shortcut nor entry. Prints the time and exit status of each installer run,
+# and the version of Windows that wine stands for. The README must give the package's product and
+# upgrade codes.
 #   msi_check.sh <program-folder> <package.msi>
 # The package was made from <program-folder> by packaging/windows/make_msi.cmake; the check makes
 # the other packages from that folder the same way, in msi-check/ beside the package, which also
@@ -62,10 +65,15 @@ run_msiexec() {
     fi
 }
 
-# The Start-menu shortcuts named Vexlore. Wine files a per-machine package's shortcuts under the
+# The Start-menu shortcuts of Vexlore. Wine files a per-machine package's shortcuts under the
 # user's Start menu, where Windows files them under all users'; either counts.
 shortcuts() {
-    find "$drive_c/ProgramData" "$drive_c/users" -path '*/Start Menu/Programs/Vexlore.lnk' 2>/dev/null
+    find "$drive_c/ProgramData" "$drive_c/users" -path '*/Start Menu/Programs/Vexlore*.lnk' 2>/dev/null | LC_ALL=C sort
+}
+
+# link_text FILE: the text of a shortcut file, its UTF-16 strings read as ASCII.
+link_text() {
+    tr -d '\0' <"$1"
 }
 
 # entry_value PRODUCT-CODE NAME: a text value of the product's entry in the list of installed programs.
@@ -77,13 +85,21 @@ entry_value() {
 # shortcut leads to its vexlore.exe, and the list of installed programs has one Vexlore entry, of
 # that version, by the maker, with the program's icon.
 expect_installed() {
-    local version=$1 code=$2 entries link
+    local version=$1 code=$2 entries links link
     diff -r "$folder" "$installed" >"$work/diff.log" 2>&1 || { fail "the program folder differs from $folder:"; head -n 20 "$work/diff.log"; }
-    link=$(shortcuts)
-    if [[ $(grep -c . <<<"$link") -ne 1 ]]; then
-        fail "expected one Start-menu shortcut, found: ${link:-none}"
-    elif ! grep -aq 'Program Files\\Vexlore\\vexlore.exe' "$link"; then
-        fail "the shortcut $link does not lead to Program Files\\Vexlore\\vexlore.exe"
+    links=$(shortcuts)
+    if [[ $(sed 's|.*/||' <<<"$links") != $'Vexlore (français).lnk\nVexlore.lnk' ]]; then
+        fail "expected the Start-menu shortcuts 'Vexlore' and 'Vexlore (français)', found: ${links:-none}"
+    else
+        while IFS= read -r link; do
+            grep -aq 'Program Files\\Vexlore\\vexlore.exe' "$link" ||
+                fail "the shortcut $link does not lead to Program Files\\Vexlore\\vexlore.exe"
+            if [[ $link == *"(français).lnk" ]]; then
+                link_text "$link" | grep -aq -- '--language fr' || fail "the shortcut $link does not pass --language fr"
+            elif link_text "$link" | grep -aq -- '--language'; then
+                fail "the shortcut $link passes a language"
+            fi
+        done <<<"$links"
     fi
     entries=$(wine uninstaller --list | tr -d '\r' | grep '|||Vexlore$' || true)
     [[ "$entries" == "$code|||Vexlore" ]] || fail "installed programs: expected only $code|||Vexlore, found: ${entries:-none}"
@@ -113,10 +129,24 @@ make_package "$newer_version" "$(dirname "$newer")" >/dev/null &
 making_newer=$!
 "$here/wine_prefix.sh" start
 trap '"$here/wine_prefix.sh" stop' EXIT
+# The package is proven on the Windows that Qt 6 and schools need: Windows 10, the latest that
+# wine 8 can stand for (a new prefix stands for Windows 7).
+wine winecfg -v win10 </dev/null >"$work/winecfg.log" 2>&1 || { cat "$work/winecfg.log"; exit 1; }
 wait "$making_same" && wait "$making_newer" || { echo "FAIL: the other packages were not made"; exit 1; }
 awk -v start="$start" -v end="$EPOCHREALTIME" \
     'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix, two more packages:", end - start }'
 newer_code=$(property "$newer" ProductCode)
+windows=$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' 2>/dev/null | tr -d '\r' |
+          awk '$1 == "ProductName" { $1 = $2 = ""; name = substr($0, 3) } $1 == "CurrentBuild" { build = $3 }
+               END { print name ", build " build }')
+echo "$(wine --version) stands for $windows"
+[[ $windows == "Microsoft Windows 10, build "* ]] || fail "wine stands for $windows, not Windows 10"
+
+# What a school's IT reads in the README: the codes of this package.
+upgrade_code=$(property "$msi" UpgradeCode)
+for code in "$product_code" "$upgrade_code"; do
+    grep -qF "$code" "$source_dir/README.md" || fail "the README does not give the code $code"
+done
 [[ "$newer_code" != "$product_code" ]] || fail "version $newer_version has the product code of $version"
 
 run_msiexec 0 "install $version" /i "$msi" /qn
@@ -128,6 +158,9 @@ start=$EPOCHREALTIME
 # in its Xvfb display.
 "$here/wine_prefix.sh" stop
 "$here/wine_window.sh" "$installed/vexlore.exe" "$work" || fail "the installed program did not run as it should"
+# As the French shortcut starts it, in French whatever the language of Windows.
+"$here/wine_window.sh" --language fr "$installed/vexlore.exe" "$work" ||
+    fail "the installed program did not run in French with --language fr"
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%-44s %5.1f s\n", "the installed program run:", end - start }'
 "$here/wine_prefix.sh" start
 diff -r "$folder" "$installed" >/dev/null || fail "the program changed its folder while it ran"

@@ -3,9 +3,20 @@
 # main window titled "MDIForm1 - [Welcome]"; opens Learn 1, shows the first flag by keyboard, and saves a
 # screenshot of each step (welcome.png, learn1.png) in <screenshot-folder>, by default the folder
 # above the program's; then closes the window and expects the program to end with status 0.
-#   wine_window.sh <folder>/vexlore.exe [<screenshot-folder>]
+# With --language fr the program is started with "--language fr", its main window must be titled
+# "MDIForm1 - [Bienvenue]", and the screenshots are welcome-fr.png and learn1-fr.png.
+#   wine_window.sh [--language fr] <folder>/vexlore.exe [<screenshot-folder>]
 # The wine prefix is WINEPREFIX, or wine/ in the folder above the program's folder.
 set -euo pipefail
+arguments=()
+welcome='MDIForm1 - [Welcome]'
+suffix=
+if [[ "${1:-}" == --language && "${2:-}" == fr ]]; then
+    arguments=(--language fr)
+    welcome='MDIForm1 - [Bienvenue]'
+    suffix=-fr
+    shift 2
+fi
 program=$(realpath "$1")
 above=$(dirname "$(dirname "$program")")
 shots=$(realpath "${2:-$above}")
@@ -15,7 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x_session.sh"
 
 need_tools xvfb-run xauth xdotool openbox import Xlib
-in_xvfb "$@"
+in_xvfb "${arguments[@]}" "$@"
 
 export WINEPREFIX=${WINEPREFIX:-$above/wine} WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml=d"
 # The program chooses its own platform: a Qt setting meant for the tests must not reach it.
@@ -26,25 +37,25 @@ trap '"$here/wine_prefix.sh" stop' EXIT
 start_window_manager
 trap 'kill "$window_manager" 2>/dev/null || true; "$here/wine_prefix.sh" stop' EXIT
 
-wine "$program" &
+wine "$program" "${arguments[@]}" &
 pid=$!
 # Under wine the first window takes a while: wine's own desktop starts with it.
-window=$(timeout 90 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
+window=$(timeout 90 xdotool search --sync --onlyvisible --name "^${welcome//[][]/\\&}\$" | head -n 1) || true
 if [[ -z "$window" ]]; then
-    echo "FAIL: no mapped window titled 'MDIForm1 - [Welcome]' within 90 s"
-    import -window root "$shots/failed.png" || true
+    echo "FAIL: no mapped window titled '$welcome' within 90 s"
+    import -window root "$shots/failed$suffix.png" || true
     exit 1
 fi
 echo "mapped: window $window, '$(xdotool getwindowname "$window")'"
 sleep 2
-import -window root "$shots/welcome.png"
+import -window root "$shots/welcome$suffix.png"
 
 # Learn 1 from the menu bar, then Start and Next, by keyboard: Alt opens the menu bar on Windows.
 xdotool key --window "$window" alt Right Return
 learn1=$(timeout 30 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Form2\]$' | head -n 1) || true
 if [[ -z "$learn1" ]]; then
     echo "FAIL: Learn 1 did not open (title '$(xdotool getwindowname "$window")')"
-    import -window root "$shots/failed.png" || true
+    import -window root "$shots/failed$suffix.png" || true
     exit 1
 fi
 echo "Learn 1: '$(xdotool getwindowname "$window")'"
@@ -52,13 +63,13 @@ sleep 1
 # Start has the focus: it answers with a message box, which Enter closes; then Next.
 xdotool key space
 message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vexlore$' | head -n 1) || true
-[[ -n "$message" ]] || { echo "FAIL: Start showed no message"; import -window root "$shots/failed.png" || true; exit 1; }
+[[ -n "$message" ]] || { echo "FAIL: Start showed no message"; import -window root "$shots/failed$suffix.png" || true; exit 1; }
 sleep 1
 xdotool key Return
 sleep 1
 xdotool key Tab space
 sleep 2
-import -window root "$shots/learn1.png"
+import -window root "$shots/learn1$suffix.png"
 
 source "$here/../close_and_wait.sh"
 close_and_wait "$pid" "$window" 30

@@ -1,0 +1,17 @@
+#include "platform/command_line_answer.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+
+namespace vexlore {
+
+void AnswerCommandLine(Platform& platform, const QString& text, int status)
+{
+    // A terminal or a script started the program: the answer goes where they read it.
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), status == 0 ? stdout : stderr);
+    platform.programEnd.End(status);
+}
+
+} // namespace vexlore

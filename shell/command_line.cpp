@@ -1,0 +1,92 @@
+#include "shell/command_line.h"
+
+#include "shell/application_setup.h"
+#include "shell/program_version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace vexlore {
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("vexlore::CommandLine", text);
+}
+
+// The help, naming the program by its file name: Qt names it as the system started it, on Windows
+// by its whole path.
+QString HelpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.lastIndexOf(started, text.indexOf(u'\n'));
+    if (at >= 0)
+        text.replace(at, started.size(), QFileInfo(started).fileName());
+    return text;
+}
+
+CommandLine Mistake(const QString& what, const QCommandLineParser& parser)
+{
+    return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + HelpText(parser)};
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // "-language fr" as well as "--language fr", as Qt's own options are written.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Translated(QT_TRANSLATE_NOOP(
+        "vexlore::CommandLine", "Learn the flags of Canada's provinces and territories.")));
+    // Qt's own help and version options would add --help-all, whose Qt options the program
+    // takes out before it reads its line, and texts Qt leaves untranslated.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "Shows this help.")));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "Shows the version.")));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine",
+                                     "The language of the windows and of the list the exercises read: en "
+                                     "(English) or fr (French). Without it, the desktop's language.")),
+        Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "language")));
+    parser.addOptions({help, version, language});
+
+    if (!parser.parse(arguments))
+        return Mistake(parser.errorText(), parser);
+    if (!parser.positionalArguments().isEmpty()) {
+        return Mistake(Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "Unexpected argument '%1'."))
+                           .arg(parser.positionalArguments().constFirst()),
+                       parser);
+    }
+    CommandLine commandLine;
+    if (parser.isSet(language)) {
+        const QString name = parser.value(language);
+        commandLine.language = LanguageNamed(name);
+        if (!commandLine.language) {
+            return Mistake(Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine",
+                                                        "Unknown language '%1': the languages are en and fr."))
+                               .arg(name),
+                           parser);
+        }
+    }
+    if (parser.isSet(help)) {
+        commandLine.request = CommandLine::Request::Help;
+        commandLine.text = HelpText(parser);
+    } else if (parser.isSet(version)) {
+        commandLine.request = CommandLine::Request::Version;
+        commandLine.text = QStringLiteral("%1 %2.%3.%4\n")
+                               .arg(QLatin1String(ApplicationTitle))
+                               .arg(Version.Major)
+                               .arg(Version.Minor)
+                               .arg(Version.Revision);
+    }
+    return commandLine;
+}
+
+} // namespace vexlore
