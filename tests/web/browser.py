@@ -77,11 +77,18 @@ class Browser:
         ]
         self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, env={**os.environ, "LANGUAGE": language.replace("-", "_")})
+        try:
+            self._connect(scale)
+        except BaseException:
+            self.close()
+            raise
+
+    def _connect(self, scale):
+        """Waits for the browser's DevTools port and attaches to its page."""
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 60
         while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
             if time.monotonic() > deadline or self.process.poll() is not None:
-                self.close()
                 raise RuntimeError("Chromium did not start")
             time.sleep(0.1)
         with open(port_file) as file:
@@ -157,10 +164,8 @@ class Browser:
         return lines
 
     def close(self):
-        try:
+        if hasattr(self, "socket"):
             self.socket.close()
-        except Exception:
-            pass
         stop(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 

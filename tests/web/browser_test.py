@@ -79,11 +79,15 @@ class Pupil:
         self.browser = Browser(language=language, scale=scale)
         self.language = "fra" if language.startswith("fr") else "eng"
         started = time.monotonic()
-        self.browser.navigate(url)
-        self.wait(lambda: self.browser.evaluate(
-            "document.getElementById('screen') !== null && getComputedStyle(document.getElementById('screen')).display === 'block'"),
-            "the program's picture shows", 60)
-        self.screen = self.settled()
+        try:
+            self.browser.navigate(url)
+            self.wait(lambda: self.browser.evaluate(
+                "document.getElementById('screen') !== null && getComputedStyle(document.getElementById('screen')).display === 'block'"),
+                "the program's picture shows", 60)
+            self.screen = self.settled()
+        except BaseException:
+            self.browser.close()
+            raise
         print(f"      running {time.monotonic() - started:.1f} s after navigation")
 
     def wait(self, condition, what, seconds=30):
