@@ -1,7 +1,5 @@
 #include "platform/desktop_services.h"
 
-#include "failure/failure.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,14 +12,12 @@
 #include <QLabel>
 #include <QScreen>
 #include <QMessageBox>
-#include <QProcess>
+#include <QPointer>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace vexlore {
@@ -134,8 +130,8 @@ private:
 
 void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> closed)
 {
-    auto* box = new ScreenWideMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                                         QApplication::activeWindow());
+    QWidget* const owner = QApplication::activeWindow();
+    auto* box = new ScreenWideMessageBox(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Every window of the program waits for the box, as for a box that held the program until
     // it was closed, without a loop of its own (which a browser cannot run).
@@ -150,6 +146,13 @@ void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> 
         grid->addItem(new QSpacerItem(CaptionWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // The window the box was over takes the keyboard back before anything follows the box, which
+    // may show a box of its own: a browser, or a display without a window manager, gives it back
+    // to no window.
+    QObject::connect(box, &QDialog::finished, box, [owner = QPointer<QWidget>(owner)] {
+        if (owner)
+            owner->activateWindow();
+    });
     if (closed)
         QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
     box->show();
@@ -167,28 +170,10 @@ void DesktopServices::ShowFailure(const QString& text, std::function<void()> clo
     ShowBox(QMessageBox::Critical, text, std::move(closed));
 }
 
-void DesktopServices::End(int status)
-{
-    // The program writes nothing, so there is nothing to save; ending here rather than
-    // returning to the event loop keeps any further handler from running on a window
-    // whose handler failed half-way.
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
 void DesktopServices::OpenLink(const QString& text)
 {
     // The result says only whether a handler was found; the program shows nothing either way.
     QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
-}
-
-void DesktopServices::Start(const QString& path)
-{
-    // An empty path would otherwise be left to QProcess to reject with only a warning.
-    if (path.isEmpty() || !QProcess::startDetached(path, QStringList()))
-        throw Failure("vexlore::DesktopServices",
-                      QT_TRANSLATE_NOOP("vexlore::DesktopServices", "Cannot start the program \"%1\"."),
-                      {Failure::Shown(path.toStdString())});
 }
 
 Platform DesktopServices::Services()

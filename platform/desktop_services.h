@@ -5,7 +5,8 @@
 namespace vexlore {
 
 // The real services of the desktop the program runs on: Qt's message boxes, ending the process,
-// the desktop's links, detached processes and the host's system information viewer.
+// the desktop's links, detached processes and the host's system information viewer. In a
+// browser, the page stands for the desktop (files of their own, chosen by the build).
 class DesktopServices : public MessageBoxes,
                         public ProgramEnd,
                         public LinkOpener,
@@ -17,17 +18,20 @@ public:
     void Show(const QString& text, std::function<void()> closed) override;
     void ShowFailure(const QString& text, std::function<void()> closed) override;
 
-    // Ends the process at once.
+    // Ends the process at once. In a browser the program stops and the page says, in the user's
+    // language, that it has ended, with a link that starts it again.
     [[noreturn]] void End(int status) override;
 
-    // Opens links with QDesktopServices, the desktop's default handler for the address.
+    // Opens links with QDesktopServices, the desktop's default handler for the address; in a
+    // browser, a new tab.
     void OpenLink(const QString& text) override;
 
-    // Starts programs as detached processes.
+    // Starts programs as detached processes. A browser starts none: the call fails.
     void Start(const QString& path) override;
 
     // On Windows the viewer that the registry names; on Linux the first of hardinfo and
-    // kinfocenter found on PATH; on macOS System Information. One file per system.
+    // kinfocenter found on PATH; on macOS System Information; in a browser none. One file per
+    // system.
     std::optional<QString> ViewerPath() override;
 
     // These services as the program's Platform.

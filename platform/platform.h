@@ -22,7 +22,10 @@ public:
     virtual void ShowFailure(const QString& text, std::function<void()> closed) = 0;
 };
 
-// Ends the program after a failure.
+// The exit status of a program that the user ended.
+inline constexpr int ProgramEnded = 0;
+
+// Ends the program: after a failure, or when the user closes the main window.
 class ProgramEnd {
 public:
     virtual ~ProgramEnd() = default;

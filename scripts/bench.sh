@@ -3,24 +3,49 @@
 # start-up against a bare Qt main window with the same menu, offscreen and under Xvfb, and the
 # time of single user actions. The runners' raw figures stay in build/bench/results.
 # --quick makes a few runs only, to check that everything works; its figures mean little.
+# --web measures the browser's page instead (bench/web/startup.py): what it transfers, and its
+# start-up against a bare Qt page built with the same Qt for WebAssembly; it builds the page with
+# scripts/web.sh first. --web --quick makes three runs of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=101
 warmup=3
 repetitions=200
-case "${1:-}" in
-    "") ;;
-    --quick)
-        runs=5
-        warmup=1
-        repetitions=20
-        ;;
-    *)
-        echo "usage: $0 [--quick]" >&2
-        exit 2
-        ;;
-esac
+web=0
+web_runs=21
+for option in "$@"; do
+    case "$option" in
+        --quick)
+            runs=5
+            warmup=1
+            repetitions=20
+            web_runs=3
+            ;;
+        --web) web=1 ;;
+        *)
+            echo "usage: $0 [--quick] [--web]" >&2
+            exit 2
+            ;;
+    esac
+done
+
+if [[ $web -eq 1 ]]; then
+    scripts/web.sh --no-test
+    # The bare page: Qt's own program, the same loader, a page of its own.
+    export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten
+    export EMSDK=$(realpath -m "${VEXLORE_QT_WASM:-../shared/qt6-wasm}")/emsdk
+    cmake --build build/web --target bench_bare_page
+    bare=build/web/bench-bare
+    rm -rf "$bare"
+    mkdir -p "$bare"
+    cp build/web/bench/web/bench_bare_page.js build/web/bench/web/bench_bare_page.wasm \
+       build/web/bench/web/qtloader.js bench/web/bare.html "$bare/"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt)
+    mkdir -p build/web/results
+    exec /usr/bin/python3 bench/web/startup.py --page "build/web/Vexlore-$version-web" --bare "$bare" \
+        --runs "$web_runs" --json build/web/results/startup.json
+fi
 
 scripts/install-deps.sh --bench
 build=build/bench

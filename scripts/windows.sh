@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vexlore for 64-bit Windows on Linux with MinGW-w64, against the Qt for Windows in
-# ../shared/qt6-mingw (or the folder named by VEXLORE_QT_MINGW), in build/windows; lays out the
-# folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, zips it beside it,
+# ../shared/qt6-mingw (or the folder named by VEXLORE_QT_MINGW, or else one built once from
+# Debian's source into ~/.cache/vexlore/qt6-mingw, scripts/qt_folder.sh), in build/windows; lays
+# out the folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, zips it beside it,
 # and makes the Windows Installer package of it, Vexlore-<version>-win64.msi, with wixl. Then,
 # unless --no-test is given, runs the test suite under wine, starts the program under wine in Xvfb,
 # waiting for its main window, and installs, starts, upgrades and removes the package under wine.
@@ -16,15 +17,11 @@ case "${1:-}" in
     *) echo "usage: $0 [--no-test]" >&2; exit 2 ;;
 esac
 
-qt=$(realpath -m "${VEXLORE_QT_MINGW:-../shared/qt6-mingw}")
 build=build/windows
 triple=x86_64-w64-mingw32
 
 scripts/install-deps.sh --windows
-if [[ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
-    echo "No Qt for Windows in $qt: see ../shared/qt6-mingw/BUILD.md, or set VEXLORE_QT_MINGW." >&2
-    exit 1
-fi
+qt=$(scripts/qt_folder.sh mingw)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVEXLORE_QT_MINGW="$qt" >/dev/null

@@ -47,7 +47,7 @@ namespace {
 
 Language DesktopLanguage()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     // As the system's own programs choose it: Qt would take LANGUAGE even in a C locale.
     return ChooseLanguage(GettextLanguages([](const char* name) { return qgetenv(name); }));
 #else

@@ -24,9 +24,9 @@ void SetUpApplication();
 
 // Installs the translations of `asked`, the language the command line names, or when it names none
 // of the desktop's language (on Linux and the other Unix systems but macOS from the environment as
-// gettext reads it, GettextLanguages; elsewhere QLocale::system()), with Qt's own found as
-// InstallTranslations says, and returns that language: the one whose list the exercises read.
-// Call before any window is built.
+// gettext reads it, GettextLanguages; elsewhere QLocale::system(), which in a browser is the
+// browser's), with Qt's own found as InstallTranslations says, and returns that language: the one
+// whose list the exercises read. Call before any window is built.
 Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Language> asked);
 
 } // namespace vexlore

@@ -14,6 +14,7 @@
 #include "widgets/focus_chain.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEvent>
@@ -145,6 +146,14 @@ void MDIForm1::mnuAbout_Click()
 void MDIForm1::mnuExit_Click()
 {
     close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    // The program writes nothing: it ends at once, whatever windows are open. Ending through the
+    // platform lets a browser's page say that the program has ended.
+    m_platform.programEnd.End(ProgramEnded);
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::OpenWindow(Child child)

@@ -63,6 +63,10 @@ public:
     QuizState& Quiz() { return m_quiz; }
     FlagPictures& Pictures() { return m_pictures; }
 
+protected:
+    // Closing the frame, by "Exit" or by its window button, ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Sizable: the platform's window buttons. NoControlBox: a title bar without buttons or system
     // menu. FixedDialog: as NoControlBox, and the window keeps its own size.

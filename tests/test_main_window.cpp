@@ -249,15 +249,28 @@ private slots:
         QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
     }
 
+    // "Exit" and the frame's own close button end the program through the platform, which in a
+    // browser lets the page say so.
+    void exitEndsTheProgramWithChildrenOpen_data()
+    {
+        QTest::addColumn<bool>("byCloseButton");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("the frame's close button") << true;
+    }
+
     void exitEndsTheProgramWithChildrenOpen()
     {
+        QFETCH(bool, byCloseButton);
         AppFixture app;
         MainWindowDriver main(app.Folder());
         main.Trigger("mnuField1");
-        main.Trigger("mnuExit");
+        if (byCloseButton)
+            main.window->close();
+        else
+            main.Trigger("mnuExit");
         QVERIFY(!main.window->isVisible());
         QVERIFY(main.fake.messages.shown.isEmpty());
-        QVERIFY(main.fake.programEnd.statuses.isEmpty());
+        QCOMPARE(main.fake.programEnd.statuses, QList<int>{vexlore::ProgramEnded});
     }
 
     // Whatever way the user moves between windows, the frame shows the active window's title,

@@ -106,7 +106,8 @@ private slots:
     }
 
     // A box returns at once and takes every key and click of the program while it is up; what
-    // follows it runs once, when it is closed, and the box is then gone.
+    // follows it runs once, when it is closed, and the box is then gone, leaving the keyboard to
+    // the window it was over.
     void messageBoxHoldsTheProgramUntilClosed_data()
     {
         QTest::addColumn<bool>("failure");
@@ -123,6 +124,8 @@ private slots:
         connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QStringList order;
         vexlore::DesktopServices boxes;
@@ -147,8 +150,12 @@ private slots:
         QCOMPARE(order, (QStringList{"returned", "closed"}));
         QTRY_VERIFY(box.isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onButton);
+        // The keyboard is the window's again, as before the box.
+        QTRY_VERIFY(window.isActiveWindow());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
         QCOMPARE(pressed, 1);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onButton);
+        QCOMPARE(pressed, 2);
     }
 
     // A box never grows past the screen's available width: a long path without spaces wraps,

@@ -680,6 +680,17 @@
     </message>
 </context>
 <context>
+    <name>vexlore::ProgramEnd</name>
+    <message>
+        <source>%1 has ended.</source>
+        <translation>%1 s’est fermé.</translation>
+    </message>
+    <message>
+        <source>Start %1 again</source>
+        <translation>Relancer %1</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::ReadListFile</name>
     <message>
         <source>The province list &quot;%1&quot; could not be opened: %2.</source>

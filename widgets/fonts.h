@@ -5,7 +5,9 @@ class QWidget;
 namespace vexlore {
 
 // Maps the window fonts "MS Sans Serif" and "Times New Roman" to installed faces of the same
-// metrics where the platform lacks them, so that the fixed layouts keep their proportions.
+// metrics where the platform lacks them, so that the fixed layouts keep their proportions. In a
+// browser, which offers no fonts of the computer's, first adds the faces the program carries, and
+// makes the application's font the desktop's (DejaVu Sans, 9 points).
 // Call once after the QApplication exists.
 void InstallFontSubstitutes();
 

@@ -1,0 +1,188 @@
+"""A web server and a headless Chromium for the page's checks: the server serves one folder on
+127.0.0.1 only; the browser is Debian's Chromium, driven over its DevTools protocol. Both run
+as processes of their own and are stopped by their process ids."""
+import base64
+import io
+import itertools
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+import websocket
+from PIL import Image
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def stop(process):
+    """Stops a process we started, by its id, and waits for it."""
+    if process.poll() is None:
+        os.kill(process.pid, signal.SIGTERM)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.kill(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+class Server:
+    """Python's own web server on a folder, reachable from this machine only."""
+
+    def __init__(self, folder):
+        self.port = free_port()
+        self.process = subprocess.Popen(
+            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, str(self.port)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise RuntimeError("the web server did not start")
+                time.sleep(0.1)
+        self.url = f"http://127.0.0.1:{self.port}/"
+
+    def close(self):
+        stop(self.process)
+
+
+class Browser:
+    """Headless Chromium with one page of 1024 x 768 CSS pixels at `scale` device pixels each, in
+    the language `language`. WebGL is drawn by SwiftShader, on the processor."""
+
+    def __init__(self, language="en-US", scale=1):
+        self.profile = tempfile.mkdtemp(prefix="vexlore-chromium-")
+        flags = [
+            "--headless", "--no-sandbox", "--disable-gpu-sandbox",
+            "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--no-first-run", "--disable-quic", "--disable-extensions", "--mute-audio",
+            f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+            f"--lang={language}", f"--accept-lang={language}",
+            "--window-size=1024,768",
+            "about:blank",
+        ]
+        self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, env={**os.environ, "LANGUAGE": language.replace("-", "_")})
+        try:
+            self._connect(scale)
+        except BaseException:
+            self.close()
+            raise
+
+    def _connect(self, scale):
+        """Waits for the browser's DevTools port and attaches to its page."""
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 60
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise RuntimeError("Chromium did not start")
+            time.sleep(0.1)
+        with open(port_file) as file:
+            port = int(file.readline())
+        self.counter = itertools.count(1)
+        self.events = []
+        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=30) as answer:
+            targets = json.load(answer)
+        page = next(target for target in targets if target["type"] == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60,
+                                                  suppress_origin=True)
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        # The window's size includes the browser's own parts: the page's size is set itself.
+        self.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=scale, mobile=False)
+
+    def call(self, method, **params):
+        """Sends one DevTools command and returns its result; events met meanwhile are kept."""
+        number = next(self.counter)
+        self.socket.send(json.dumps({"id": number, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == number:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if "method" in message:
+                self.events.append(message)
+
+    def events_so_far(self):
+        """The events received so far: a command's answer comes after every event sent before it."""
+        self.call("Runtime.evaluate", expression="0")
+        return self.events
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def screenshot(self):
+        """The page as drawn now, as a Pillow image in RGB."""
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+    def key(self, name, text=None, code=None, key_code=0, modifiers=0):
+        """Presses and releases one key, as a keyboard does."""
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": name, "code": code or name,
+                "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
+        if text:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", **down)
+        self.call("Input.dispatchKeyEvent", type="keyUp", key=name, code=code or name,
+                  windowsVirtualKeyCode=key_code, modifiers=modifiers)
+
+    def click(self, x, y):
+        """Clicks the left mouse button at (x, y), in CSS pixels of the page."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def console(self):
+        """The console messages and uncaught exceptions so far, as text."""
+        lines = []
+        for event in self.events:
+            if event["method"] == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(arg.get("value", arg.get("description", ""))) for arg in event["params"]["args"]))
+            elif event["method"] == "Runtime.exceptionThrown":
+                details = event["params"]["exceptionDetails"]
+                lines.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+        return lines
+
+    def close(self):
+        if hasattr(self, "socket"):
+            self.socket.close()
+        stop(self.process)
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+KEYS = {
+    "Enter": dict(name="Enter", text="\r", key_code=13),
+    "Space": dict(name=" ", text=" ", code="Space", key_code=32),
+    "Tab": dict(name="Tab", key_code=9),
+    "Shift+Tab": dict(name="Tab", key_code=9, modifiers=8),
+    "Alt": dict(name="Alt", code="AltLeft", key_code=18),
+    "Right": dict(name="ArrowRight", key_code=39),
+    "Left": dict(name="ArrowLeft", key_code=37),
+    "Down": dict(name="ArrowDown", key_code=40),
+    "1": dict(name="1", text="1", code="Digit1", key_code=49),
+}
+
+
+def press(browser, *keys):
+    for key in keys:
+        browser.key(**KEYS[key])

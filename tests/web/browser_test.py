@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""The browser's Vexlore checked in Debian's headless Chromium as a pupil would use it: the page's
+folder served on 127.0.0.1, the program driven by keys, what it shows read from screenshots (the
+flags compared pixel for pixel with the pictures, the texts read by Tesseract).
+
+    browser_test.py --page FOLDER --data FOLDER --packer SCRIPT --shots FOLDER
+
+FOLDER is the laid-out page (scripts/web.sh), --data the data/ folder it was packed from, --packer
+packaging/web/make_data_package.py; the screenshots are saved in --shots."""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
+
+from PIL import Image, ImageChops, ImageOps
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Server, press  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def find_picture(screen, picture):
+    """Where `picture` stands in `screen` pixel for pixel, as (x, y), or None."""
+    screen = screen.convert("RGB")
+    picture = picture.convert("RGB")
+    width, height = picture.size
+    screen_rows = [screen.crop((0, y, screen.width, y + 1)).tobytes() for y in range(screen.height)]
+    picture_rows = [picture.crop((0, y, width, y + 1)).tobytes() for y in range(height)]
+    for top in range(screen.height - height + 1):
+        start = screen_rows[top].find(picture_rows[0])
+        while start >= 0:
+            if start % 3 == 0:
+                left = start // 3
+                if all(screen_rows[top + row][3 * left:3 * (left + width)] == picture_rows[row]
+                       for row in range(1, height)):
+                    return left, top
+            start = screen_rows[top].find(picture_rows[0], start + 1)
+    return None
+
+
+def words(image, language):
+    """The text Tesseract reads on `image`, in lower case, accents kept, without spaces (which
+    it reads unreliably in small screen fonts)."""
+    # Twice the size, in grey: Tesseract reads small screen fonts better so.
+    grey = ImageOps.grayscale(image).resize((image.width * 2, image.height * 2), Image.LANCZOS)
+    with tempfile.NamedTemporaryFile(suffix=".png") as file:
+        grey.save(file.name)
+        text = subprocess.run(["tesseract", file.name, "-", "-l", language, "--psm", "11"],
+                              capture_output=True, text=True, check=True).stdout
+    return "".join(unicodedata.normalize("NFC", text).lower().split())
+
+
+def reads(image, language, *expected):
+    """Whether every one of `expected` is read on `image`."""
+    text = words(image, language)
+    missing = [phrase for phrase in expected if "".join(phrase.lower().split()) not in text]
+    if missing:
+        print(f"      read: {text[:600]}")
+    return not missing
+
+
+class Pupil:
+    """One fresh start of the page in its own browser, used by keys."""
+
+    def __init__(self, url, language="en-US", scale=1):
+        self.browser = Browser(language=language, scale=scale)
+        self.language = "fra" if language.startswith("fr") else "eng"
+        started = time.monotonic()
+        try:
+            self.browser.navigate(url)
+            self.wait(lambda: self.browser.evaluate(
+                "document.getElementById('screen') !== null && getComputedStyle(document.getElementById('screen')).display === 'block'"),
+                "the program's picture shows", 60)
+            self.screen = self.settled()
+        except BaseException:
+            self.browser.close()
+            raise
+        print(f"      running {time.monotonic() - started:.1f} s after navigation")
+
+    def wait(self, condition, what, seconds=30):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                raise TimeoutError(what)
+            time.sleep(0.1)
+
+    def settled(self, unlike=None, seconds=30):
+        """The screen once it differs from `unlike` (when given) and has stopped changing."""
+        deadline = time.monotonic() + seconds
+        previous = None
+        while True:
+            shot = self.browser.screenshot()
+            changed = unlike is None or ImageChops.difference(shot, unlike).getbbox() is not None
+            if changed and previous is not None and ImageChops.difference(shot, previous).getbbox() is None:
+                return shot
+            if time.monotonic() > deadline:
+                return shot
+            previous = shot if changed else None
+            time.sleep(0.25)
+
+    def keys(self, *names):
+        """Presses the keys and returns the screen once it has changed and settled; the screen
+        is unchanged when nothing answered within the time."""
+        before = self.screen
+        press(self.browser, *names)
+        self.screen = self.settled(unlike=before, seconds=15)
+        return ImageChops.difference(self.screen, before).getbbox() is not None
+
+    def ended_page(self):
+        return self.browser.evaluate("document.getElementById('screen') === null ? "
+                                     "document.getElementById('note').innerText : null")
+
+    def save(self, folder, name):
+        path = os.path.join(folder, name)
+        self.screen.save(path)
+        print(f"      saved {path}")
+
+    def close(self):
+        self.browser.close()
+
+
+def picture(data, name):
+    return Image.open(os.path.join(data, "Pennox", name))
+
+
+def welcome_and_learn1(url, data, shots, logo):
+    pupil = Pupil(url)
+    try:
+        check(find_picture(pupil.screen, logo) is not None, "the welcome window shows the logo")
+        check(reads(pupil.screen, "eng", "MDIForm1 - [Welcome]", "Learn 1", "Self Test", "Exit"),
+              "the welcome window's title and menu are read")
+        pupil.save(shots, "welcome.png")
+        background = pupil.screen.getpixel((900, 700))
+        pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1280, height=900, deviceScaleFactor=1, mobile=False)
+        pupil.screen = pupil.settled(unlike=pupil.screen)
+        check(pupil.screen.size == (1280, 900) and pupil.screen.getpixel((1275, 895)) == background,
+              "the frame follows the browser window's size to its far corner")
+        pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=False)
+        pupil.screen = pupil.settled(unlike=pupil.screen)
+        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Show Name"),
+              "Alt, Right, Enter opens Learn 1")
+        check(pupil.keys("Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"), "Start shows its box")
+        check(pupil.keys("Enter"), "Enter closes the box")
+        check(pupil.keys("Tab", "Space"), "Next answers")
+        check(find_picture(pupil.screen, picture(data, "Alberta.bmp")) is not None,
+              "the flag on screen is the list's first picture, pixel for pixel")
+        check(reads(pupil.screen, "eng", "Alberta"), "its name is shown")
+        pupil.save(shots, "learn1.png")
+    finally:
+        pupil.close()
+
+
+def self_test(url, data, shots):
+    pupil = Pupil(url)
+    try:
+        check(pupil.keys("Alt", "Right", "Right", "Right", "Enter") and reads(pupil.screen, "eng", "Self Test", "Mode"),
+              "Alt, Right three times, Enter opens Self Test")
+        check(pupil.keys("Tab", "Tab", "Space") and reads(pupil.screen, "eng", "then click on Next to continue"),
+              "Start shows its box")
+        check(pupil.keys("Enter"), "Enter closes the box")
+        check(pupil.keys("Shift+Tab", "Space"), "Next shows a question")
+        check(find_picture(pupil.screen, picture(data, "Alberta.bmp")) is not None,
+              "the question's flag is the list's first picture")
+        check(pupil.keys("1") and any(reads(pupil.screen, "eng", verdict) for verdict in ("Correct", "Try Again")),
+              "the key 1 answers, and a verdict box shows")
+        pupil.save(shots, "selftest.png")
+        check(pupil.keys("Enter") and reads(pupil.screen, "eng", "Question 1 of 13", "right at the first try"),
+              "after the verdict the score line shows")
+        pupil.save(shots, "selftest_score.png")
+    finally:
+        pupil.close()
+
+
+def help_link(url, shots):
+    pupil = Pupil(url)
+    try:
+        pupil.browser.call("Target.setDiscoverTargets", discover=True)
+        check(pupil.keys("Alt", "Enter") and reads(pupil.screen, "eng", "example.org"),
+              "Alt, Enter opens Help, with its link")
+        pupil.save(shots, "help.png")
+        press(pupil.browser, "Enter")
+        pupil.wait(lambda: any(
+            event["method"] in ("Target.targetCreated", "Target.targetInfoChanged")
+            and event["params"]["targetInfo"]["type"] == "page"
+            and "example.org" in event["params"]["targetInfo"]["url"] for event in pupil.browser.events_so_far()),
+            "a new tab", 15)
+        check(True, "Enter on the link opens its address in a new tab")
+        check(pupil.browser.evaluate("document.getElementById('screen') !== null"), "the program goes on")
+    finally:
+        pupil.close()
+
+
+def french(url, data, shots):
+    pupil = Pupil(url, language="fr-CA")
+    try:
+        check(reads(pupil.screen, "fra", "Aide", "Apprendre 1", "Quitter"), "in French the menu is French")
+        pupil.save(shots, "welcome_fr.png")
+        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "fra", "Suivant"), "Learn 1 opens in French")
+        check(pupil.keys("Space") and pupil.keys("Enter"), "Start, and its box closed")
+        # Next keeps the keyboard: Space again gives the next flag.
+        check(pupil.keys("Tab", "Space") and pupil.keys("Space") and pupil.keys("Space"), "Next three times")
+        check(find_picture(pupil.screen, picture(data, "Île-du-Prince-Édouard.bmp")) is not None,
+              "the third flag is the French list's third, Île-du-Prince-Édouard")
+        pupil.save(shots, "learn1_fr.png")
+        check(pupil.keys("Alt", "Enter") and reads(pupil.screen, "fra", "Apprendre 1", "Quitter"),
+              "Learn 1's own Quitter closes it")
+        press(pupil.browser, "Alt", "Left", "Enter")
+        pupil.wait(lambda: pupil.ended_page() is not None, "the ended page", 15)
+        text = pupil.ended_page()
+        check("Vexlore s’est fermé." in text and "Relancer Vexlore" in text,
+              "the frame's Quitter ends the program, and the page says so in French")
+    finally:
+        pupil.close()
+
+
+def high_density(url, data, shots):
+    pupil = Pupil(url, scale=2)
+    try:
+        pupil.keys("Alt", "Right", "Enter")
+        pupil.keys("Space")
+        pupil.keys("Enter")
+        pupil.keys("Tab", "Space")
+        check(find_picture(pupil.screen, picture(data, "Alberta@2x.bmp")) is not None,
+              "at a device pixel ratio of 2 the flag is the @2x picture, pixel for pixel")
+        pupil.save(shots, "learn1_2x.png")
+    finally:
+        pupil.close()
+
+
+def missing_picture(page, data, packer, shots, work):
+    """The page with a teacher's folder that lacks the first flag."""
+    teacher = os.path.join(work, "teacher")
+    shutil.copytree(data, teacher)
+    os.remove(os.path.join(teacher, "Pennox", "Alberta.bmp"))
+    os.remove(os.path.join(teacher, "Pennox", "Alberta@2x.bmp"))
+    folder = os.path.join(work, "page")
+    shutil.copytree(page, folder)
+    subprocess.run([sys.executable, packer, teacher, os.path.join(folder, "vexlore-data.pack")], check=True)
+    server = Server(folder)
+    pupil = None
+    try:
+        pupil = Pupil(server.url)
+        pupil.keys("Alt", "Right", "Enter")
+        pupil.keys("Space")
+        pupil.keys("Enter")
+        check(pupil.keys("Tab", "Space") and reads(pupil.screen, "eng", "Alberta.bmp"),
+              "Next shows the failure box naming the missing picture")
+        pupil.save(shots, "failure.png")
+        press(pupil.browser, "Enter")
+        pupil.wait(lambda: pupil.ended_page() is not None, "the ended page", 15)
+        text = pupil.ended_page()
+        check("Vexlore has ended." in text and "Start Vexlore again" in text,
+              "after the box the page says that Vexlore has ended, with a link to start it again")
+        pupil.screen = pupil.browser.screenshot()
+        pupil.save(shots, "ended.png")
+        errors = [line for line in pupil.browser.console() if line.startswith("exception")]
+        check(not errors, "the end leaves no error in the page's console")
+    finally:
+        if pupil:
+            pupil.close()
+        server.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--data", required=True)
+    parser.add_argument("--packer", required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--logo", required=True)
+    options = parser.parse_args()
+    if not os.path.isfile(os.path.join(options.page, "index.html")):
+        sys.exit(f"no page in {options.page}: run scripts/web.sh")
+    logo = Image.open(options.logo)
+    work = tempfile.mkdtemp(prefix="vexlore-web-test-")
+    server = Server(options.page)
+    try:
+        for name, run in [
+            ("welcome and Learn 1", lambda: welcome_and_learn1(server.url, options.data, options.shots, logo)),
+            ("Self Test", lambda: self_test(server.url, options.data, options.shots)),
+            ("Help and its link", lambda: help_link(server.url, options.shots)),
+            ("French", lambda: french(server.url, options.data, options.shots)),
+            ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
+            ("a teacher's folder without the first picture",
+             lambda: missing_picture(options.page, options.data, options.packer, options.shots, work)),
+        ]:
+            print(f"--- {name}", flush=True)
+            try:
+                run()
+            except TimeoutError as error:
+                check(False, f"{name}: timed out waiting for {error}")
+    finally:
+        server.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
