@@ -159,6 +159,14 @@ def welcome_and_learn1(url, data, shots, logo):
               "the flag on screen is the list's first picture, pixel for pixel")
         check(reads(pupil.screen, "eng", "Alberta"), "its name is shown")
         pupil.save(shots, "learn1.png")
+        # A Chromebook's browser window, shorter than the windows are laid out for.
+        pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1366, height=650, deviceScaleFactor=1, mobile=False)
+        pupil.screen = pupil.settled(unlike=pupil.screen)
+        pupil.browser.evaluate("window.scrollTo(0, document.documentElement.scrollHeight)")
+        pupil.screen = pupil.settled(unlike=pupil.screen)
+        check(pupil.browser.evaluate("scrollY") >= 60 and reads(pupil.screen, "eng", "Start"),
+              "in a shorter browser window the page scrolls down to Learn 1's buttons")
+        pupil.save(shots, "learn1_short_window.png")
     finally:
         pupil.close()
 
