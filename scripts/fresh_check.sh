@@ -8,6 +8,7 @@
 #   run       scripts/run.sh, until its window "MDIForm1 - [Welcome]" is mapped
 #   package   scripts/package.sh
 #   windows   scripts/windows.sh (the Qt for Windows is mounted read-only beside the clone)
+#   web       scripts/web.sh (the Qt for WebAssembly likewise)
 #   bench     scripts/bench.sh --quick
 #
 # then prints each one's result and wall time, and ends with status 1 if any failed.
@@ -27,9 +28,9 @@
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
 
-all_steps=(test run package windows bench)
+all_steps=(test run package windows web bench)
 declare -A commands=([test]="scripts/test.sh" [run]="scripts/run.sh" [package]="scripts/package.sh"
-                     [windows]="scripts/windows.sh" [bench]="scripts/bench.sh --quick")
+                     [windows]="scripts/windows.sh" [web]="scripts/web.sh" [bench]="scripts/bench.sh --quick")
 usage() {
     echo "usage: $0 [--alone] [${all_steps[*]}]..." >&2
     exit 2
@@ -58,6 +59,7 @@ copy=$cache/fresh.$$
 root=$copy/root
 logs=$source/build/fresh-check
 qt=$(realpath -m "${VEXLORE_QT_MINGW:-$source/../shared/qt6-mingw}")
+qt_wasm=$(realpath -m "${VEXLORE_QT_WASM:-$source/../shared/qt6-wasm}")
 
 if [[ -z "${VEXLORE_IN_NAMESPACE:-}" ]]; then
     "$source/scripts/install-deps.sh" --fresh
@@ -80,18 +82,23 @@ mkdir -p "$logs"
 commit=$(git -C "$source" rev-parse HEAD)
 
 # new_copy: a bare copy of the clean root, with the clone in /work/vexlore and the Qt for Windows
-# in /work/shared/qt6-mingw beside it, as scripts/windows.sh expects it.
+# and for WebAssembly in /work/shared/qt6-mingw and qt6-wasm beside it, as scripts/windows.sh and
+# scripts/web.sh expect them.
 new_copy() {
     unmount_debian12_copy "$cache" "$copy"
     mount_debian12_copy "$cache" "$copy"
     mount --bind /tmp "$root/tmp"
     git clone --quiet "$source" "$root/work/vexlore"
     git -C "$root/work/vexlore" checkout --quiet --detach "$commit"
-    if [[ -d $qt ]]; then
-        mkdir -p "$root/work/shared/qt6-mingw"
-        mount --bind "$qt" "$root/work/shared/qt6-mingw"
-        mount -o remount,bind,ro "$root/work/shared/qt6-mingw"
-    fi
+    local folder kind
+    for kind in mingw wasm; do
+        folder=$qt
+        [[ $kind == wasm ]] && folder=$qt_wasm
+        [[ -d $folder ]] || continue
+        mkdir -p "$root/work/shared/qt6-$kind"
+        mount --bind "$folder" "$root/work/shared/qt6-$kind"
+        mount -o remount,bind,ro "$root/work/shared/qt6-$kind"
+    done
 }
 
 # in_copy ARG...: runs the command in the clone's folder in the copy, as root, in a login's
@@ -131,7 +138,7 @@ run_until_mapped() {
     return $status
 }
 
-declare -A results=() times=() test_folders=([test]=test [windows]=windows)
+declare -A results=() times=() test_folders=([test]=test [windows]=windows [web]=web)
 failed=0
 for step in "${steps[@]}"; do
     if [[ $alone -eq 1 || $step == "${steps[0]}" ]]; then
