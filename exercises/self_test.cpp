@@ -14,7 +14,9 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vexlore {
 
@@ -47,6 +49,27 @@ QString Text(const std::string& name)
     return QString::fromStdString(name);
 }
 
+// The order of a run's questions, as its lines name it.
+QString OrderText(SelfTestRecord::Order order)
+{
+    switch (order) {
+    case SelfTestRecord::Order::Mixed:
+        return Form3::tr("Mixed, partly the learning order");
+    case SelfTestRecord::Order::Alphabetic:
+        return Form3::tr("Alphabetic, the learning order");
+    case SelfTestRecord::Order::Random:
+        break;
+    }
+    return Form3::tr("Random, the test");
+}
+
+QString ResultText(const SelfTestRecord::Result& run)
+{
+    return Form3::tr("%1: %n of %2 right at the first try", nullptr, run.count.right)
+        .arg(OrderText(run.order))
+        .arg(run.count.asked);
+}
+
 // The keys that select the answers, top to bottom.
 constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 
@@ -66,7 +89,8 @@ std::vector<std::string> OtherNames(const QuizState& quiz, const std::string& ri
 } // namespace
 
 Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform),
+      m_record(quiz)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -123,17 +147,16 @@ void Form3::BeginRun()
     m_quiz.RandomCount = -1;
     FlagPictures::Clear(*m_ui->Image2);
 
-    LeaveRun();
+    m_record.Start();
+    ShowRunLeft();
     m_ui->lblScore->clear();
-    m_onScreen.clear();
-    FlagPictures::Clear(*m_ui->picLastFlag);
-    m_ui->lblLastFlag->clear();
+    ClearFlagBefore();
 }
 
 void Form3::Command2_Click()
 {
-    if (Practising()) {
-        if (m_quiz.AlphaCount == m_practiceCount) {
+    if (m_record.Practising()) {
+        if (!m_record.PracticeCounterMoved()) {
             AskPracticeQuestion();
             return;
         }
@@ -167,7 +190,7 @@ void Form3::Command2_Click()
             ++p;
             SetCaption(Option5(choices.at(n)), Text(names.at(p)));
         }
-        CountRunQuestion(name, false);
+        CountRunQuestion(name, SelfTestRecord::Order::Alphabetic);
     } else if (m_ui->Option4->isChecked()) {
         m_quiz.ShuffleChoices();
         // Random mode advances the alphabetic counter too: it is this window's one counter.
@@ -185,8 +208,14 @@ void Form3::Command2_Click()
             q += n;
             SetCaption(Option5(choices.at(n)), Text(names.at(m_quiz.RandomOrder.at(q))));
         }
-        CountRunQuestion(name, true);
+        CountRunQuestion(name, SelfTestRecord::Order::Random);
     }
+}
+
+void Form3::EndRun()
+{
+    if (m_record.EndRun())
+        ShowRunResult();
 }
 
 void Form3::Option5_Click(short Index)
@@ -194,6 +223,28 @@ void Form3::Option5_Click(short Index)
     const bool right = Caption(Option5(Index)) == Tag(*m_ui->Image2);
     // The score counts the answer once the verdict is closed.
     Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right);
+}
+
+void Form3::CountAnswer(bool right)
+{
+    switch (m_record.CountAnswer(right)) {
+    case SelfTestRecord::Counted::No:
+        break;
+    case SelfTestRecord::Counted::RunGoesOn:
+        ForgetLastRun();
+        ShowRunScore();
+        break;
+    case SelfTestRecord::Counted::RunEnded:
+        ForgetLastRun();
+        ShowRunResult();
+        break;
+    case SelfTestRecord::Counted::PracticeGoesOn:
+        ShowPracticeScore();
+        break;
+    case SelfTestRecord::Counted::PracticeEnded:
+        ShowPracticeResult();
+        break;
+    }
 }
 
 void Form3::xform3_Click()
@@ -211,27 +262,17 @@ void Form3::BeginPractice()
 {
     HideAnswers();
     FlagPictures::Clear(*m_ui->Image2);
-    m_onScreen.clear();
-    FlagPictures::Clear(*m_ui->picLastFlag);
-    m_ui->lblLastFlag->clear();
-
-    std::vector<int> order(m_toPractise.size());
-    m_quiz.ShuffleInto(order);
-    m_practiceNames.clear();
-    for (const int i : order)
-        m_practiceNames.push_back(m_toPractise.at(static_cast<std::size_t>(i)));
-    m_practice = {};
-    ++m_practiceNumber;
-    m_practiceCount = m_quiz.AlphaCount;
+    ClearFlagBefore();
+    m_record.BeginPractice();
 
     m_ui->lblScore->clear();
     // The round's flags stay listed by name while it asks them.
     // English says "1 flag" but "3 flags"; a translation gives each number its form.
-    const int flags = static_cast<int>(m_toPractise.size());
+    const int flags = static_cast<int>(m_record.ToPractise().size());
     ListFlags((flags == 1 ? tr("Practice round %1 · %n flag left", nullptr, flags)
                           : tr("Practice round %1 · %n flags left", nullptr, flags))
-                  .arg(m_practiceNumber),
-              m_toPractise, false);
+                  .arg(m_record.PracticeNumber()),
+              m_record.ToPractise(), false);
     // The round's first question is a Next away, so the focus goes there. It moves before the
     // button goes: after the message box the program is not active yet, and on activation Qt
     // would hand a lost focus to the first control of the whole frame, another window's.
@@ -240,239 +281,15 @@ void Form3::BeginPractice()
     m_ui->cmdPractise->hide();
 }
 
-void Form3::AnswerKey_Press(short Index)
-{
-    // Nothing while a message is up, nor while the answers are hidden (before the first question).
-    QRadioButton& answer = Option5(Index);
-    if (answer.isHidden() || QApplication::activeModalWidget())
-        return;
-    // The click selects the answer and runs Option5_Click, whose message comes as for the mouse.
-    answer.click();
-}
-
-int Form3::QuestionsLeft() const
-{
-    return std::max(QuizState::LastPosition - m_quiz.AlphaCount, 0);
-}
-
-void Form3::Miss(Round& round)
-{
-    round.answered = true;
-    if (std::find(round.missed.begin(), round.missed.end(), round.current) == round.missed.end())
-        round.missed.push_back(round.current);
-}
-
-void Form3::CountQuestion(Round& round, const std::string& name)
-{
-    if (round.shown > 0 && !round.answered)
-        Miss(round);
-    ++round.shown;
-    round.answered = false;
-    round.current = name;
-}
-
-void Form3::CountRunQuestion(const std::string& name, bool random)
-{
-    // A question after a finished run begins a new one. So does a question after another
-    // window's Start (a new order, or the counter set back): a run asks each flag once.
-    const bool startedElsewhere = m_run.shown > 0
-                                  && (m_quiz.OrdersMade() != m_runOrders || m_quiz.AlphaCount <= m_runCount);
-    if (m_run.finished || startedElsewhere)
-        LeaveRun();
-    if (m_run.shown == 0)
-        m_runOrders = m_quiz.OrdersMade();
-    m_runCount = m_quiz.AlphaCount;
-    (random ? m_runRandom : m_runAlphabetic) = true;
-
-    ShowQuestion(name);
-    CountQuestion(m_run, name);
-    ShowRunScore();
-}
-
-void Form3::LeaveRun()
-{
-    if (m_run.finished)
-        m_lastResult = RunResult();
-    m_run = {};
-    m_runAlphabetic = false;
-    m_runRandom = false;
-    m_toPractise.clear();
-    m_practiceNames.clear();
-    m_practiceNumber = 0;
-    m_practice = {};
-
-    ClearFlags();
-    if (!m_lastResult.isEmpty())
-        m_ui->lblMissed->setText(tr("Last run: %1").arg(m_lastResult));
-    m_ui->cmdPractise->hide();
-}
-
-void Form3::LeavePractice()
-{
-    LeaveRun();
-    m_ui->lblScore->clear();
-}
-
-void Form3::CountAnswer(bool right)
-{
-    if (right)
-        m_onScreenFound = true;
-    Round& round = CurrentRound();
-    if (round.shown == 0 || round.answered || round.finished)
-        return;
-    round.answered = true;
-    if (right)
-        ++round.right;
-    else
-        Miss(round);
-
-    if (!Practising()) {
-        // The last run's result has stood until now.
-        if (!m_lastResult.isEmpty()) {
-            m_lastResult.clear();
-            m_ui->lblMissed->clear();
-        }
-        if (QuestionsLeft() == 0)
-            FinishRun();
-        else
-            ShowRunScore();
-    } else if (m_practice.shown == static_cast<int>(m_practiceNames.size())) {
-        FinishPractice();
-    } else {
-        ShowPracticeScore();
-    }
-}
-
-void Form3::EndRun()
-{
-    // A run whose last question went unanswered, or that another window ended, ends here.
-    if (m_run.shown > 0 && !m_run.finished)
-        FinishRun();
-}
-
-void Form3::FinishRun()
-{
-    if (!m_run.answered)
-        Miss(m_run);
-    m_run.finished = true;
-    m_ui->lblScore->setText(RunResult());
-    m_toPractise = m_run.missed;
-    if (m_toPractise.empty()) {
-        ClearFlags();
-        m_ui->lblMissed->setText(tr("No flag missed."));
-        return;
-    }
-    const int flags = static_cast<int>(m_toPractise.size());
-    ListFlags(flags == 1 ? tr("To practise: %n flag", nullptr, flags) : tr("To practise: %n flags", nullptr, flags),
-              m_toPractise, true);
-    // What a pupil does next: Enter practises the flags just missed.
-    m_ui->cmdPractise->show();
-    m_ui->cmdPractise->setFocus(Qt::OtherFocusReason);
-}
-
-void Form3::EndPractice()
-{
-    if (!m_practice.finished)
-        FinishPractice();
-}
-
-void Form3::FinishPractice()
-{
-    if (!m_practice.answered)
-        Miss(m_practice);
-    m_practice.finished = true;
-    m_ui->lblScore->setText(tr("Practice round %1: %n of %2 right at the first try", nullptr, m_practice.right)
-                                .arg(m_practiceNumber)
-                                .arg(m_practice.shown));
-    // The next round asks only the flags this one missed, in the run's order.
-    std::vector<std::string> stillMissed;
-    for (const std::string& name : m_toPractise) {
-        if (std::find(m_practice.missed.begin(), m_practice.missed.end(), name) != m_practice.missed.end())
-            stillMissed.push_back(name);
-    }
-    m_toPractise = stillMissed;
-    if (m_toPractise.empty()) {
-        ClearFlags();
-        m_ui->lblMissed->setText(tr("Every flag of the run is learned."));
-        return;
-    }
-    const int flags = static_cast<int>(m_toPractise.size());
-    ListFlags(flags == 1 ? tr("Still to practise: %n flag", nullptr, flags)
-                         : tr("Still to practise: %n flags", nullptr, flags),
-              m_toPractise, true);
-    m_ui->cmdPractise->show();
-    m_ui->cmdPractise->setFocus(Qt::OtherFocusReason);
-}
-
-void Form3::ShowQuestion(const std::string& name)
-{
-    if (!m_onScreen.empty() && !m_onScreenFound) {
-        m_pictures.ShowSmall(*m_ui->picLastFlag, m_onScreen, PreviousFlag);
-        m_ui->lblLastFlag->setText(tr("The flag before was %1.").arg(Text(m_onScreen)));
-    } else {
-        FlagPictures::Clear(*m_ui->picLastFlag);
-        m_ui->lblLastFlag->clear();
-    }
-    m_onScreen = name;
-    m_onScreenFound = false;
-}
-
-QString Form3::RunOrder() const
-{
-    if (m_runAlphabetic && m_runRandom)
-        return tr("Mixed, partly the learning order");
-    if (m_runAlphabetic)
-        return tr("Alphabetic, the learning order");
-    return tr("Random, the test");
-}
-
-QString Form3::RunResult() const
-{
-    return tr("%1: %n of %2 right at the first try", nullptr, m_run.right).arg(RunOrder()).arg(m_run.shown);
-}
-
-void Form3::ShowRunScore()
-{
-    m_ui->lblScore->setText(tr("%1 · Question %2 of %3 · %n right at the first try", nullptr, m_run.right)
-                                .arg(RunOrder())
-                                .arg(m_run.shown)
-                                .arg(m_run.shown + QuestionsLeft()));
-}
-
-void Form3::ShowPracticeScore()
-{
-    m_ui->lblScore->setText(tr("Question %1 of %2 · %n right at the first try", nullptr, m_practice.right)
-                                .arg(m_practice.shown)
-                                .arg(m_practiceNames.size()));
-}
-
-void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures)
-{
-    ClearFlags();
-    m_ui->lblMissed->setText(heading);
-    QListWidget& list = *m_ui->lstMissed;
-    for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(Text(name), &list);
-        if (pictures)
-            item->setIcon(QIcon(m_pictures.Small(name, ListedFlag, list.devicePixelRatioF())));
-    }
-}
-
-void Form3::ClearFlags()
-{
-    m_ui->lblMissed->clear();
-    m_ui->lstMissed->clear();
-}
-
 void Form3::AskPracticeQuestion()
 {
-    const int questions = static_cast<int>(m_practiceNames.size());
-    if (m_practice.shown >= questions) {
+    const std::optional<std::string> asked = m_record.CountPracticeQuestion();
+    if (!asked) {
         Tell(m_platform, tr("Press Start to Continue"), this, &Form3::EndPractice);
         return;
     }
 
-    const std::string& name = m_practiceNames.at(static_cast<std::size_t>(m_practice.shown));
+    const std::string& name = *asked;
     ShowAnswers();
     QLabel& image = *m_ui->Image2;
     m_pictures.Show(image, name);
@@ -493,9 +310,143 @@ void Form3::AskPracticeQuestion()
         SetCaption(Option5(places[n]), Text(wrong));
     }
 
-    ShowQuestion(name);
-    CountQuestion(m_practice, name);
+    ShowFlagBefore(name);
     ShowPracticeScore();
+}
+
+void Form3::EndPractice()
+{
+    if (m_record.EndPractice())
+        ShowPracticeResult();
+}
+
+void Form3::AnswerKey_Press(short Index)
+{
+    // Nothing while a message is up, nor while the answers are hidden (before the first question).
+    QRadioButton& answer = Option5(Index);
+    if (answer.isHidden() || QApplication::activeModalWidget())
+        return;
+    // The click selects the answer and runs Option5_Click, whose message comes as for the mouse.
+    answer.click();
+}
+
+void Form3::CountRunQuestion(const std::string& name, SelfTestRecord::Order order)
+{
+    if (m_record.CountRunQuestion(name, order))
+        ShowRunLeft();
+    ShowFlagBefore(name);
+    ShowRunScore();
+}
+
+void Form3::LeavePractice()
+{
+    m_record.LeaveRun();
+    ShowRunLeft();
+    m_ui->lblScore->clear();
+}
+
+void Form3::ShowFlagBefore(const std::string& name)
+{
+    const std::optional<std::string> before = m_record.PutOnScreen(name);
+    if (!before) {
+        ClearFlagBefore();
+        return;
+    }
+    m_pictures.ShowSmall(*m_ui->picLastFlag, *before, PreviousFlag);
+    m_ui->lblLastFlag->setText(tr("The flag before was %1.").arg(Text(*before)));
+}
+
+void Form3::ClearFlagBefore()
+{
+    FlagPictures::Clear(*m_ui->picLastFlag);
+    m_ui->lblLastFlag->clear();
+}
+
+void Form3::ShowRunLeft()
+{
+    ClearFlags();
+    if (const auto& last = m_record.LastRun())
+        m_ui->lblMissed->setText(tr("Last run: %1").arg(ResultText(*last)));
+    m_ui->cmdPractise->hide();
+}
+
+void Form3::ForgetLastRun()
+{
+    if (m_record.ForgetLastRun())
+        m_ui->lblMissed->clear();
+}
+
+void Form3::ShowRunScore()
+{
+    const SelfTestRecord::Result run = m_record.Run();
+    m_ui->lblScore->setText(tr("%1 · Question %2 of %3 · %n right at the first try", nullptr, run.count.right)
+                                .arg(OrderText(run.order))
+                                .arg(run.count.asked)
+                                .arg(m_record.RunQuestions()));
+}
+
+void Form3::ShowRunResult()
+{
+    m_ui->lblScore->setText(ResultText(m_record.Run()));
+    const int flags = static_cast<int>(m_record.ToPractise().size());
+    if (flags == 0) {
+        ClearFlags();
+        m_ui->lblMissed->setText(tr("No flag missed."));
+        return;
+    }
+    ListFlags(flags == 1 ? tr("To practise: %n flag", nullptr, flags) : tr("To practise: %n flags", nullptr, flags),
+              m_record.ToPractise(), true);
+    OfferPractice();
+}
+
+void Form3::ShowPracticeScore()
+{
+    const SelfTestRecord::Count practice = m_record.Practice();
+    m_ui->lblScore->setText(tr("Question %1 of %2 · %n right at the first try", nullptr, practice.right)
+                                .arg(practice.asked)
+                                .arg(m_record.PracticeQuestions()));
+}
+
+void Form3::ShowPracticeResult()
+{
+    const SelfTestRecord::Count practice = m_record.Practice();
+    m_ui->lblScore->setText(tr("Practice round %1: %n of %2 right at the first try", nullptr, practice.right)
+                                .arg(m_record.PracticeNumber())
+                                .arg(practice.asked));
+    const int flags = static_cast<int>(m_record.ToPractise().size());
+    if (flags == 0) {
+        ClearFlags();
+        m_ui->lblMissed->setText(tr("Every flag of the run is learned."));
+        return;
+    }
+    ListFlags(flags == 1 ? tr("Still to practise: %n flag", nullptr, flags)
+                         : tr("Still to practise: %n flags", nullptr, flags),
+              m_record.ToPractise(), true);
+    OfferPractice();
+}
+
+void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures)
+{
+    ClearFlags();
+    m_ui->lblMissed->setText(heading);
+    QListWidget& list = *m_ui->lstMissed;
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(Text(name), &list);
+        if (pictures)
+            item->setIcon(QIcon(m_pictures.Small(name, ListedFlag, list.devicePixelRatioF())));
+    }
+}
+
+void Form3::ClearFlags()
+{
+    m_ui->lblMissed->clear();
+    m_ui->lstMissed->clear();
+}
+
+void Form3::OfferPractice()
+{
+    m_ui->cmdPractise->show();
+    m_ui->cmdPractise->setFocus(Qt::OtherFocusReason);
 }
 
 QRadioButton& Form3::Option5(int index) const
