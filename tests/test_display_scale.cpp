@@ -270,15 +270,20 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(green.save(&buffer, "BMP"));
         selfTest.app.WriteFile(ManitobaDouble, bytes);
+        // Every pixel of the flag is green; the room around it, where there is any, is empty.
         const auto allGreen = [](const QPixmap& pixmap) {
-            const QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            int flag = 0;
             for (int y = 0; y < pixels.height(); ++y) {
                 for (int x = 0; x < pixels.width(); ++x) {
-                    if (pixels.pixel(x, y) != QColor(Qt::green).rgb())
+                    if (qAlpha(pixels.pixel(x, y)) == 0)
+                        continue;
+                    if (pixels.pixel(x, y) != QColor(Qt::green).rgba())
                         return false;
+                    ++flag;
                 }
             }
-            return !pixels.isNull();
+            return flag > 0;
         };
 
         MoveToScreen(selfTest.main, ratio);
@@ -300,6 +305,9 @@ private slots:
         const QPixmap listed = found.first()->icon().pixmap(list->iconSize(), ratio);
         QCOMPARE(listed.devicePixelRatio(), ratio);
         QCOMPARE(allGreen(listed), ratio > 1);
+        // Every flag takes the same room, so that every name starts at the same place.
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->icon().pixmap(list->iconSize(), ratio).deviceIndependentSize(), QSizeF(list->iconSize()));
         QCOMPARE(selfTest.main.fake.messages.failures, QStringList());
     }
 
