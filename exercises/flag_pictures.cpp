@@ -172,55 +172,58 @@ QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
     }
 }
 
-// The double-size version of `picture`, read from `path`, for a display of `ratio` device pixels
-// per logical pixel, with a device pixel ratio of 2; a null image when the picture itself is to
-// be shown. A broken version is no reason to stop: the picture itself is sound.
-QImage DoubleSizePicture(PictureFiles& files, const QImage& picture, const std::filesystem::path& path, qreal ratio)
+// The picture at `path` as a display of `ratio` device pixels per logical pixel shows it: above 1,
+// its double-size version with a device pixel ratio of 2, where that is sound and exactly twice
+// the picture's width and height; otherwise the picture itself. Either way its logical size is
+// the picture's. A broken double-size version is no reason to stop: the picture itself is sound.
+QImage PictureFor(PictureFiles& files, const std::filesystem::path& path, qreal ratio)
 {
+    const QImage picture = ReadPicture(files, path);
     if (ratio <= 1)
-        return {};
+        return picture;
     const std::filesystem::path sharp = files.DoubleSizeOf(path);
     if (sharp.empty())
-        return {};
+        return picture;
     try {
         QImage sharpPicture = ReadPicture(files, sharp);
         if (sharpPicture.size() != picture.size() * DoubleSize)
-            return {};
+            return picture;
         sharpPicture.setDevicePixelRatio(DoubleSize);
         return sharpPicture;
     } catch (const Failure&) {
-        return {};
+        return picture;
     }
 }
 
-// The logical size a picture of `size` is shown at in an image control of at most `place`: its
-// own, or, when it is larger, the largest of its proportions that fits.
-QSize ShownSize(const QSize& size, const QSize& place)
+// The logical size a picture of `size` is shown at in a place of at most `place`: its own, or,
+// when it is larger, the largest of its proportions that fits.
+QSize ShownSize(const QSizeF& size, const QSize& place)
 {
-    if (size.width() <= place.width() && size.height() <= place.height())
-        return size;
-    const QSize fitted = size.scaled(place, Qt::KeepAspectRatio);
+    const QSize own = size.toSize();
+    if (own.width() <= place.width() && own.height() <= place.height())
+        return own;
+    const QSize fitted = own.scaled(place, Qt::KeepAspectRatio);
     return {std::max(1, fitted.width()), std::max(1, fitted.height())};
 }
 
-// `picture` at the logical size `shown`, smoothly scaled down where it is larger, with all the
-// pixels its device pixel ratio gives it; a null image when there is no memory to scale it.
-QImage Fitted(const QImage& picture, const QSize& shown)
+// `picture`, read from `path`, as a pixmap of the logical size `shown` drawn for `ratio` device
+// pixels per logical pixel, smoothly scaled where it needs to be. Throws Failure naming the file
+// when there is no memory for it.
+QPixmap Drawn(const std::filesystem::path& path, const QImage& picture, const QSize& shown, qreal ratio)
 {
-    if (picture.deviceIndependentSize() == QSizeF(shown))
-        return picture;
-    const qreal ratio = picture.devicePixelRatio();
-    QImage fitted = picture.scaled(QSizeF(shown * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    fitted.setDevicePixelRatio(ratio);
-    return fitted;
-}
-
-QPixmap ToPixmap(const std::filesystem::path& path, const QImage& picture)
-{
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (pixmap.isNull())
+    try {
+        QImage drawn = picture;
+        if (picture.deviceIndependentSize() != QSizeF(shown) || picture.devicePixelRatio() != ratio) {
+            drawn = picture.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            drawn.setDevicePixelRatio(ratio);
+        }
+        QPixmap pixmap = QPixmap::fromImage(drawn);
+        if (pixmap.isNull())
+            ThrowNoMemory(path);
+        return pixmap;
+    } catch (const std::bad_alloc&) {
         ThrowNoMemory(path);
-    return pixmap;
+    }
 }
 
 } // namespace
@@ -237,32 +240,18 @@ void FlagPictures::Show(QLabel& image, std::string_view name)
 
 void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
 {
-    const QImage picture = ReadPicture(m_files, path);
-    const QSize shown = ShownSize(picture.size(), image.maximumSize());
-    QImage source = DoubleSizePicture(m_files, picture, path, image.devicePixelRatioF());
-    if (source.isNull())
-        source = picture;
-    QPixmap pixmap;
-    try {
-        pixmap = ToPixmap(path, Fitted(source, shown));
-    } catch (const std::bad_alloc&) {
-        ThrowNoMemory(path);
-    }
-    image.setPixmap(pixmap);
+    const QImage picture = PictureFor(m_files, path, image.devicePixelRatioF());
+    const QSize shown = ShownSize(picture.deviceIndependentSize(), image.maximumSize());
+    image.setPixmap(Drawn(path, picture, shown, picture.devicePixelRatio()));
     image.resize(shown);
 }
 
 QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
 {
     const std::filesystem::path path = m_files.FlagPicturePath(name);
-    const QImage picture = ReadPicture(m_files, path);
-    const QImage sharp = DoubleSizePicture(m_files, picture, path, ratio);
-    const QImage& source = sharp.isNull() ? picture : sharp;
+    const QImage picture = PictureFor(m_files, path, ratio);
     // Never larger than the picture itself, and drawn with the display's own pixels.
-    const QSize size = ShownSize(picture.size(), box);
-    QImage small = source.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    small.setDevicePixelRatio(ratio);
-    return ToPixmap(path, small);
+    return Drawn(path, picture, ShownSize(picture.deviceIndependentSize(), box), ratio);
 }
 
 void FlagPictures::ShowSmall(QLabel& image, std::string_view name, QSize box)
