@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace vexlore {
 
@@ -185,12 +186,9 @@ void SelfTestRecord::FinishPractice()
         Miss(m_practice);
     m_practice.finished = true;
     // The next round asks only the flags this one missed, in the run's order.
-    std::vector<std::string> stillMissed;
-    for (const std::string& name : m_toPractise) {
-        if (std::find(m_practice.missed.begin(), m_practice.missed.end(), name) != m_practice.missed.end())
-            stillMissed.push_back(name);
-    }
-    m_toPractise = stillMissed;
+    std::erase_if(m_toPractise, [this](const std::string& name) {
+        return std::find(m_practice.missed.begin(), m_practice.missed.end(), name) == m_practice.missed.end();
+    });
 }
 
 } // namespace vexlore
