@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds every download a school can be given into build/release/: the Debian package, the Windows
-# Installer package, the Windows zip, and the browser zip where this clone has scripts/web.sh,
-# with a SHA256SUMS file (`sha256sum -c SHA256SUMS` checks them). Each is made by its own script,
+# Installer package, the Windows zip and the browser zip, with a SHA256SUMS file (`sha256sum -c SHA256SUMS` checks them). Each is made by its own script,
 # from a work tree without uncommitted changes, so that a release is one commit.
 #
 #   scripts/release.sh           the downloads, with the quick checks: the Debian package's files
@@ -38,15 +37,11 @@ fi
 if [[ $check -eq 1 ]]; then
     scripts/package.sh --check
     scripts/windows.sh
+    scripts/web.sh
 else
     scripts/package.sh --lint
     scripts/windows.sh --no-test
-fi
-# The browser build joins the release once this clone has it.
-web=0
-if [[ -x scripts/web.sh ]]; then
-    web=1
-    if [[ $check -eq 1 ]]; then scripts/web.sh; else scripts/web.sh --no-test; fi
+    scripts/web.sh --no-test
 fi
 
 # The project's one version number, as each build read it.
@@ -54,15 +49,15 @@ version_of() {
     sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 version=$(version_of build/package/tree)
-for build in build/windows $([[ $web -eq 1 ]] && echo build/web); do
+for build in build/windows build/web; do
     [[ $(version_of "$build") == "$version" ]] ||
         { echo "$build was built as version $(version_of "$build"), not $version" >&2; exit 1; }
 done
 
 downloads=("build/package/vexlore_${version}_$(dpkg --print-architecture).deb"
            "build/windows/Vexlore-$version-win64.msi"
-           "build/windows/Vexlore-$version-win64.zip")
-[[ $web -eq 1 ]] && downloads+=("build/web/Vexlore-$version-web.zip")
+           "build/windows/Vexlore-$version-win64.zip"
+           "build/web/Vexlore-$version-web.zip")
 
 release=build/release
 rm -rf "$release"
@@ -77,4 +72,3 @@ echo "Release $version of commit $commit in $release/:"
 for file in "$release"/*; do
     printf "  %-36s %10d bytes\n" "${file##*/}" "$(stat -c %s "$file")"
 done
-[[ $web -eq 1 ]] || echo "(no browser zip: this clone has no scripts/web.sh)"

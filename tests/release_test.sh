@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs scripts/release.sh in a scratch git repository whose build scripts are stand-ins that make
-# small files where the real ones put their downloads: the release holds the .deb, the .msi and the
-# Windows zip, and the browser zip only once there is a scripts/web.sh, with SHA256SUMS that
+# small files where the real ones put their downloads: the release holds the .deb, the .msi, the
+# Windows zip and the browser zip, with SHA256SUMS that
 # `sha256sum -c` accepts; a work tree with uncommitted changes, or builds of two versions, are
 # refused; --check asks each build for its full checks.
 #   release_test.sh <source-folder>
@@ -36,6 +36,7 @@ stand_in() {
 }
 stand_in package.sh build/package/tree ../vexlore_1.2.3_"$(dpkg --print-architecture)".deb
 stand_in windows.sh build/windows Vexlore-1.2.3-win64.msi Vexlore-1.2.3-win64.zip
+stand_in web.sh build/web Vexlore-1.2.3-web.zip
 echo build/ >"$repo/.gitignore"
 git -C "$repo" init -q
 git -C "$repo" add .
@@ -56,18 +57,15 @@ sums_check() {
 }
 
 arch=$(dpkg --print-architecture)
+downloads="SHA256SUMS Vexlore-1.2.3-web.zip Vexlore-1.2.3-win64.msi Vexlore-1.2.3-win64.zip vexlore_1.2.3_$arch.deb "
 release 0
-[[ $(listing) == "SHA256SUMS Vexlore-1.2.3-win64.msi Vexlore-1.2.3-win64.zip vexlore_1.2.3_$arch.deb " ]] ||
-    fail "without web.sh the release holds: $(listing)"
+[[ $(listing) == "$downloads" ]] || fail "the release holds: $(listing)"
 sums_check
-[[ $(cat "$repo/build/calls") == $'package.sh --lint\nwindows.sh --no-test' ]] ||
+[[ $(cat "$repo/build/calls") == $'package.sh --lint\nwindows.sh --no-test\nweb.sh --no-test' ]] ||
     fail "the builds were asked: $(cat "$repo/build/calls")"
 
-stand_in web.sh build/web Vexlore-1.2.3-web.zip
-git -C "$repo" add . && git -C "$repo" -c user.name=test -c user.email=test@example.org commit -qm "web"
 release 0 --check
-[[ $(listing) == "SHA256SUMS Vexlore-1.2.3-web.zip Vexlore-1.2.3-win64.msi Vexlore-1.2.3-win64.zip vexlore_1.2.3_$arch.deb " ]] ||
-    fail "with web.sh the release holds: $(listing)"
+[[ $(listing) == "$downloads" ]] || fail "with --check the release holds: $(listing)"
 sums_check
 [[ $(cat "$repo/build/calls") == $'package.sh --check\nwindows.sh \nweb.sh ' ]] ||
     fail "the builds were asked, with --check: $(cat "$repo/build/calls")"
