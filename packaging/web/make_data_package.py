@@ -70,6 +70,7 @@ def main(arguments):
         extra = extra[2:]
 
     index = []
+    contents = []
     for relative, absolute in entries:
         try:
             relative.encode("utf-8")
@@ -77,16 +78,17 @@ def main(arguments):
             sys.exit(f"{os.fsdecode(relative)!r}: a name that is not UTF-8 cannot go into a web page")
         if absolute is None:
             index.append({"path": relative, "folder": True})
-        else:
-            index.append({"path": relative, "size": os.path.getsize(absolute)})
+            continue
+        # Read once: the size in the index is the size of the bytes that follow it.
+        with open(absolute, "rb") as file:
+            contents.append(file.read())
+        index.append({"path": relative, "size": len(contents[-1])})
     header = json.dumps(index, ensure_ascii=False).encode("utf-8")
     with open(output, "wb") as package:
         package.write(MAGIC + struct.pack("<I", len(header)) + header)
-        for relative, absolute in entries:
-            if absolute is not None:
-                with open(absolute, "rb") as file:
-                    package.write(file.read())
-    files = sum(1 for _, absolute in entries if absolute is not None)
+        for content in contents:
+            package.write(content)
+    files = len(contents)
     print(f"Made {output}: {files} files, {os.path.getsize(output)} bytes")
 
 
