@@ -154,7 +154,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> 
             owner->activateWindow();
     });
     if (closed)
-        QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+        QObject::connect(box, &QDialog::finished, box, std::move(closed));
     box->show();
 }
 
