@@ -8,7 +8,9 @@
 # host's Qt tools, the faces the page carries, zip) and its check in a browser (Chromium and a
 # DevTools client, Pillow to compare its pictures and Tesseract to read its texts), and with
 # --fresh those scripts/fresh_check.sh needs on the host.
-# Installs only what is missing, so a second run costs a fraction of a second.
+# Installs only what is missing, so a second run costs a fraction of a second. While another
+# package manager holds apt's lock it waits, up to 5 minutes (VEXLORE_APT_LOCK_TIMEOUT, in
+# seconds), and says what it is waiting for.
 set -euo pipefail
 
 # qt6-tools-dev: the build's Qt Linguist support (qt_add_translations); qt6-l10n-tools: lupdate and
@@ -45,6 +47,47 @@ done
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+
+# How long to wait, in all, for another package manager (automatic updates, a software centre,
+# another apt) to let go of apt's lock.
+lock_timeout=${VEXLORE_APT_LOCK_TIMEOUT:-300}
+lock_deadline=$((SECONDS + lock_timeout))
+lock_wait="$lock_timeout seconds"
+((lock_timeout % 60 == 0)) && lock_wait="$((lock_timeout / 60)) minutes"
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# apt_get ARGUMENT...: runs apt-get, waiting while another process holds apt's lock. apt's own
+# DPkg::Lock::Timeout does not cover the package lists' lock that "update" takes, so the wait is
+# here: apt is tried again every 5 seconds, and ends this script with a clear message once the
+# lock is still held after lock_timeout seconds in all.
+apt_get() {
+    local waiting=""
+    while true; do
+        if DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@" 2>"$errors"; then
+            cat "$errors" >&2
+            return 0
+        fi
+        if ! grep -q -e 'Could not get lock' -e 'Unable to acquire the dpkg frontend lock' -e 'Unable to lock' "$errors"; then
+            cat "$errors" >&2
+            return 1
+        fi
+        local holder
+        holder=$(grep -m 1 'Could not get lock' "$errors" | sed 's/^E: //') || holder="apt's lock is held"
+        if ((SECONDS >= lock_deadline)); then
+            echo "Could not install ${missing[*]}: another package manager still holds apt's lock after" \
+                 "$lock_wait ($holder). Let it finish (automatic updates, a software" \
+                 "centre), then run this again." >&2
+            exit 1
+        fi
+        if [[ $waiting != "$holder" ]]; then
+            echo "Waiting for another package manager to finish, up to $lock_wait in all: $holder"
+            waiting=$holder
+        fi
+        sleep 5
+    done
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
