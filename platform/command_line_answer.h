@@ -14,4 +14,9 @@ namespace vexlore {
 // the standard error, and the program ends at once. One file per system.
 void AnswerCommandLine(Platform& platform, const QString& text, int status);
 
+// Whether AnswerCommandLine shows its answer in a window, and so needs the application and its
+// window system: true on Windows. Elsewhere the answer needs neither, and is given before the
+// program touches the window system, so that it works with no display at all.
+bool CommandLineAnswerNeedsWindows();
+
 } // namespace vexlore

@@ -14,4 +14,9 @@ void AnswerCommandLine(Platform& platform, const QString& text, int status)
     platform.programEnd.End(status);
 }
 
+bool CommandLineAnswerNeedsWindows()
+{
+    return false;
+}
+
 } // namespace vexlore

@@ -12,4 +12,9 @@ void AnswerCommandLine(Platform& platform, const QString& text, int status)
         platform.messages.ShowFailure(text.trimmed(), end);
 }
 
+bool CommandLineAnswerNeedsWindows()
+{
+    return true;
+}
+
 } // namespace vexlore

@@ -29,6 +29,29 @@ QString HelpText(const QCommandLineParser& parser)
     return text;
 }
 
+// The options QGuiApplication, QApplication and the X11 platform take out of the line, as Qt
+// reads them: those that take a value, then those that do not.
+constexpr const char* QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                              "style", "stylesheet", "display", "geometry", "icon",
+                                              "name", "title", "visual"};
+constexpr const char* QtSwitches[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "qdevel",
+                                      "qdebug"};
+
+void AcceptQtOptions(QCommandLineParser& parser)
+{
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtSwitches) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 CommandLine Mistake(const QString& what, const QCommandLineParser& parser)
 {
     return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + HelpText(parser)};
@@ -36,7 +59,7 @@ CommandLine Mistake(const QString& what, const QCommandLineParser& parser)
 
 } // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments)
+CommandLine ReadCommandLine(const QStringList& arguments, QtOptions qtOptions)
 {
     QCommandLineParser parser;
     // "-language fr" as well as "--language fr", as Qt's own options are written.
@@ -56,6 +79,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                      "(English) or fr (French). Without it, the desktop's language.")),
         Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "language")));
     parser.addOptions({help, version, language});
+    if (qtOptions == QtOptions::StillIn)
+        AcceptQtOptions(parser);
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText(), parser);

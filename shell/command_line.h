@@ -23,12 +23,16 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the program's arguments as QCoreApplication::arguments() gives them: the program first,
-// Qt's own options already taken out by the application. The program understands
-// `--language <language>` (`en` or `fr`, in any country's form as LanguageNamed reads it),
-// `-h`/`--help` and `-v`/`--version`, and nothing else: any other option or argument, a missing
-// value or an unknown language is a Mistake, whatever else the line asks. The texts are in the
-// language whose translations are installed when it is called.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// Where the line is read: before the application has taken Qt's own options out of it, or after.
+enum class QtOptions { StillIn, TakenOut };
+
+// Reads the program's arguments as QCoreApplication::arguments() gives them: the program first.
+// The program understands `--language <language>` (`en` or `fr`, in any country's form as
+// LanguageNamed reads it), `-h`/`--help` and `-v`/`--version`, and nothing else: any other option
+// or argument, a missing value or an unknown language is a Mistake, whatever else the line asks.
+// With QtOptions::StillIn, Qt's own options (`-platform xcb`, `-style fusion`, `-reverse`...) are
+// also accepted, with their values, and left for the application; the help never lists them. The
+// texts are in the language whose translations are installed when it is called.
+CommandLine ReadCommandLine(const QStringList& arguments, QtOptions qtOptions = QtOptions::TakenOut);
 
 } // namespace vexlore

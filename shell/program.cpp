@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "failure/failure.h"
 #include "platform/application_folder.h"
 #include "platform/command_line_answer.h"
 #include "platform/desktop_services.h"
@@ -13,15 +14,49 @@
 #include "translations/language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <exception>
 #include <filesystem>
 
 namespace vexlore {
 
+namespace {
+
+// Answers a line that asks for no window (the help, the version, a mistake) before anything
+// touches the window system, so that it is answered with no display at all; returns when the line
+// asks for the windows. Qt's own options are still in the line here, and are left to the
+// application.
+void AnswerBeforeWindows(int& argc, char* argv[])
+{
+    if (argc <= 1)
+        return;
+    const QCoreApplication core(argc, argv);
+    const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), QtOptions::StillIn);
+    if (commandLine.request == CommandLine::Request::Run)
+        return;
+    // The program's folder only adds Qt's texts kept beside the program; without it, the
+    // answer is still given.
+    std::filesystem::path appFolder;
+    try {
+        appFolder = ApplicationFolder();
+    } catch (const Failure&) {
+    }
+    SetUpLanguage(appFolder, commandLine.language);
+    DesktopServices desktop;
+    Platform platform = desktop.Services();
+    // Read again for its texts, now in the language.
+    AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments(), QtOptions::StillIn).text,
+                      commandLine.request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+}
+
+} // namespace
+
 int RunProgram(int& argc, char* argv[])
 {
     KeepFromStartingSessionBus();
+    if (!CommandLineAnswerNeedsWindows())
+        AnswerBeforeWindows(argc, argv);
     QApplication app(argc, argv);
     SetUpApplication();
     // Read once the application has taken out Qt's own options.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program with command lines that ask for no window and checks the answer: the
 # help and the version on the standard output with status 0, a mistake and the help on the
-# standard error with status 2; in the language asked for, else the environment's. --help and
-# --version in an English environment need no French, and no window is shown by any of them.
+# standard error with status 2; in the language asked for, else the environment's; beside Qt's own
+# options, and with no display at all. --help and --version in an English environment need no
+# French, and no window is shown by any of them.
 #   command_line_test.sh <program> <version>
 set -uo pipefail
 program=$1
@@ -16,13 +17,15 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 unset LC_ALL LC_MESSAGES LANGUAGE
 
 failures=0
+# What the program is started with: nothing, or a command that takes the display away.
+launcher=()
 # expect LANG STATUS STREAM FIRST-LINE ARGUMENT...: the program started with the arguments in the
 # locale LANG ends with STATUS, writes to STREAM (stdout or stderr) only, and its answer starts
 # with FIRST-LINE.
 expect() {
     local lang=$1 status=$2 stream=$3 first=$4 got=0
     shift 4
-    LANG=$lang timeout 20 "$program" "$@" >"$work/stdout" 2>"$work/stderr" || got=$?
+    LANG=$lang timeout 20 "${launcher[@]}" "$program" "$@" >"$work/stdout" 2>"$work/stderr" || got=$?
     local written=$work/$stream silent=$work/stdout
     [[ $stream == stdout ]] && silent=$work/stderr
     if [[ $got -ne $status ]]; then
@@ -46,6 +49,21 @@ expect en_US.UTF-8 0 stdout "Utilisation : $(basename "$program") [options]" --l
 expect fr_CA.UTF-8 0 stdout "Usage: $(basename "$program") [options]" --language en --help
 nbsp=$'\xc2\xa0'
 expect fr_CA.UTF-8 2 stderr "Langue inconnue «${nbsp}de${nbsp}»${nbsp}: les langues sont en et fr." --language de
+# Qt's own options are still taken, beside the program's.
+expect en_US.UTF-8 0 stdout "Vexlore $version" -platform offscreen --version
+expect en_US.UTF-8 2 stderr "Unknown option 'fullscreen'." -style fusion --fullscreen
+
+# With no display at all, as over ssh, on a text console or in a packaging script: the same
+# answers, in the user's language, Qt's options beside them included.
+launcher=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+expect en_US.UTF-8 0 stdout "Usage: $(basename "$program") [options]" --help
+expect en_US.UTF-8 0 stdout "Vexlore $version" --version
+expect en_US.UTF-8 2 stderr "Unknown option 'fullscreen'." --fullscreen
+expect fr_CA.UTF-8 0 stdout "Utilisation : $(basename "$program") [options]" --help
+expect fr_CA.UTF-8 2 stderr "Langue inconnue «${nbsp}de${nbsp}»${nbsp}: les langues sont en et fr." --language de
+expect en_US.UTF-8 0 stdout "Vexlore $version" -platform xcb --version
+launcher=()
+
 # The whole help, as a terminal shows it: it names the option and the two languages.
 LANG=en_US.UTF-8 "$program" --help >"$work/help" 2>&1
 if ! grep -q -- '--language <language>' "$work/help" || ! grep -q 'en (English) or fr (French)' "$work/help"; then

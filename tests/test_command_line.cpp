@@ -133,6 +133,59 @@ private slots:
         }
     }
 
+    // Read before the application exists, Qt's own options are still in the line: they are let
+    // through with their values, whatever they stand beside, and the program's own are read as
+    // after the application has taken Qt's out.
+    void readWithQtOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<std::optional<Language>>("language");
+        QTest::addColumn<QString>("answer");
+
+        const std::optional<Language> desktop;
+        const std::optional<Language> french = Language::French;
+
+        QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << Request::Run << desktop << "";
+        QTest::newRow("--platform=offscreen, then --language fr")
+            << QStringList{"--platform=offscreen", "--language", "fr"} << Request::Run << french << "";
+        QTest::newRow("-style fusion -reverse -nograb")
+            << QStringList{"-style", "fusion", "-reverse", "-nograb"} << Request::Run << desktop << "";
+        QTest::newRow("X11's -display and -geometry")
+            << QStringList{"-display", ":1", "-geometry", "800x600"} << Request::Run << desktop << "";
+        QTest::newRow("--version after -platform offscreen")
+            << QStringList{"-platform", "offscreen", "--version"} << Request::Version << desktop << VersionLine;
+        QTest::newRow("--help after -style fusion")
+            << QStringList{"-style", "fusion", "--help"} << Request::Help << desktop << "";
+        QTest::newRow("a mistake beside -platform offscreen")
+            << QStringList{"-platform", "offscreen", "--fullscreen"} << Request::Mistake << desktop
+            << "Unknown option 'fullscreen'.";
+        QTest::newRow("an option's value is not an argument: -platform takes 'fr'")
+            << QStringList{"-platform", "fr"} << Request::Run << desktop << "";
+        QTest::newRow("-platform with nothing after it") << QStringList{"-platform"} << Request::Mistake << desktop
+                                                         << "Missing value after '-platform'.";
+    }
+
+    void readWithQtOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(std::optional<Language>, language);
+        QFETCH(QString, answer);
+
+        const CommandLine commandLine = vexlore::ReadCommandLine(
+            QStringList{QCoreApplication::arguments().constFirst()} + arguments, vexlore::QtOptions::StillIn);
+        QCOMPARE(commandLine.request, request);
+        QCOMPARE(commandLine.language, language);
+        if (request == Request::Version)
+            QCOMPARE(commandLine.text, answer);
+        // Qt's options never show in the help.
+        if (request == Request::Help)
+            QCOMPARE(commandLine.text, Help());
+        if (request == Request::Mistake)
+            QCOMPARE(commandLine.text, answer + u'\n' + u'\n' + Help());
+    }
+
     // The language the command line names wins over the desktop's, both ways; without one the
     // desktop's is taken.
     void languageOverTheDesktop()
