@@ -1,14 +1,20 @@
 #include "exercises/flag_pictures.h"
 
 #include "failure/failure.h"
+#include "platform/application_folder.h"
+#include "widgets/layout_scale.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QIcon>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QVariant>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +24,30 @@
 namespace vexlore {
 
 namespace {
+
+// What an image control shows, kept on the control so that it can be drawn again at a new scale:
+// the picture file, or the name and box of a small flag.
+constexpr char ShownFileProperty[] = "vexloreShownFile";
+constexpr char ShownSmallProperty[] = "vexloreShownSmall";
+// The name of the flag a list item shows, and the box of a list's flags at a scale of 1.
+constexpr int ListedNameRole = Qt::UserRole + 1;
+constexpr char ListedBoxProperty[] = "vexloreListedBox";
+
+// A listed flag on a canvas of `box`, at its left and centred in height. Drawn in the display's
+// own pixels, so that the flag keeps every one of them.
+QIcon ListIcon(const QPixmap& flag, QSize box)
+{
+    const qreal ratio = flag.devicePixelRatio();
+    QImage picture = flag.toImage();
+    picture.setDevicePixelRatio(1);
+    QImage canvas((QSizeF(box) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage(QPoint(0, (canvas.height() - picture.height()) / 2), picture);
+    painter.end();
+    canvas.setDevicePixelRatio(ratio);
+    return QIcon(QPixmap::fromImage(canvas));
+}
 
 constexpr qreal DoubleSize = 2;
 
@@ -240,10 +270,16 @@ void FlagPictures::Show(QLabel& image, std::string_view name)
 
 void FlagPictures::ShowFile(QLabel& image, const std::filesystem::path& path)
 {
-    const QImage picture = PictureFor(m_files, path, image.devicePixelRatioF());
-    const QSize shown = ShownSize(picture.deviceIndependentSize(), image.maximumSize());
-    image.setPixmap(Drawn(path, picture, shown, picture.devicePixelRatio()));
+    const double scale = LayoutScale::Of(image);
+    const qreal ratio = image.devicePixelRatioF();
+    // The double-size picture wherever the flag takes more than one pixel per pixel of its own.
+    const QImage picture = PictureFor(m_files, path, ratio * scale);
+    const QSize shown = ShownSize(picture.deviceIndependentSize() * scale, image.maximumSize());
+    // At its own scale a picture keeps its own pixels; scaled, it is drawn for the display's.
+    image.setPixmap(Drawn(path, picture, shown, scale == 1 ? picture.devicePixelRatio() : std::max<qreal>(ratio, 1)));
     image.resize(shown);
+    image.setProperty(ShownFileProperty, ToQString(path));
+    image.setProperty(ShownSmallProperty, QVariant());
 }
 
 QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
@@ -256,14 +292,52 @@ QPixmap FlagPictures::Small(std::string_view name, QSize box, qreal ratio)
 
 void FlagPictures::ShowSmall(QLabel& image, std::string_view name, QSize box)
 {
-    const QPixmap small = Small(name, box, image.devicePixelRatioF());
+    const double scale = LayoutScale::Of(image);
+    const QPixmap small = Small(name, (QSizeF(box) * scale).toSize(), image.devicePixelRatioF());
     image.setPixmap(small);
     image.resize(small.deviceIndependentSize().toSize());
+    image.setProperty(ShownFileProperty, QVariant());
+    image.setProperty(ShownSmallProperty, QVariantList{QString::fromStdString(std::string(name)), box});
+}
+
+void FlagPictures::ShowListed(QListWidgetItem& item, std::string_view name, QSize box)
+{
+    QListWidget& list = *item.listWidget();
+    const QSize scaled = (QSizeF(box) * LayoutScale::Of(list)).toSize();
+    list.setProperty(ListedBoxProperty, box);
+    list.setIconSize(scaled);
+    item.setIcon(ListIcon(Small(name, scaled, list.devicePixelRatioF()), scaled));
+    item.setData(ListedNameRole, QString::fromStdString(std::string(name)));
+}
+
+void FlagPictures::Redraw(QWidget& window)
+{
+    for (QListWidget* list : window.findChildren<QListWidget*>()) {
+        const QSize box = list->property(ListedBoxProperty).toSize();
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem& item = *list->item(row);
+            const QString name = item.data(ListedNameRole).toString();
+            if (!name.isEmpty())
+                ShowListed(item, name.toStdString(), box);
+        }
+    }
+    for (QLabel* image : window.findChildren<QLabel*>()) {
+        if (image->pixmap().isNull())
+            continue;
+        const QVariant file = image->property(ShownFileProperty);
+        const QVariantList small = image->property(ShownSmallProperty).toList();
+        if (file.isValid())
+            ShowFile(*image, ToPath(file.toString()));
+        else if (small.size() == 2)
+            ShowSmall(*image, small.at(0).toString().toStdString(), small.at(1).toSize());
+    }
 }
 
 void FlagPictures::Clear(QLabel& image)
 {
     image.clear();
+    image.setProperty(ShownFileProperty, QVariant());
+    image.setProperty(ShownSmallProperty, QVariant());
 }
 
 } // namespace vexlore

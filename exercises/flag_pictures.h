@@ -10,6 +10,8 @@
 #include <string_view>
 
 class QLabel;
+class QListWidgetItem;
+class QWidget;
 
 namespace vexlore {
 
@@ -27,14 +29,15 @@ public:
     void Show(QLabel& image, std::string_view name);
 
     // Shows the picture at `path` in `image` from the control's top-left corner, at its own size
-    // or, when it is larger than the control's maximum size (the flag's place in its window),
-    // smoothly scaled down to the largest size of its proportions that fits there; the control
-    // takes that size. A JPEG is turned as its EXIF orientation says. Throws Failure, naming the
+    // times the scale the window's layout is drawn at (LayoutScale) or, when that is larger than
+    // the control's maximum size (the flag's place in its window), smoothly scaled down to the
+    // largest size of its proportions that fits there; the control takes that size. A JPEG is turned as its EXIF orientation says. Throws Failure, naming the
     // file and the fault, when PictureFiles::Read refuses it, Qt cannot decode it, its JPEG data
     // ends before the picture does, or there is no memory to read or show it. On a display of
     // more than one device pixel per logical pixel, the picture's double-size version, read and
     // checked the same way, is shown in its place at the same logical size when it is sound and
-    // exactly twice the width and height; otherwise the picture itself.
+    // exactly twice the width and height; otherwise the picture itself. The same holds wherever
+    // the scale times the device pixel ratio is above 1.
     void ShowFile(QLabel& image, const std::filesystem::path& path);
 
     // The flag of `name` made small, for a list of flags: scaled down, in proportion, to fit in
@@ -46,6 +49,16 @@ public:
     // Shows the small flag of `name` (Small, for the control's display) in `image`, which takes
     // its size.
     void ShowSmall(QLabel& image, std::string_view name, QSize box);
+
+    // Shows the small flag of `name` as the icon of the list item `item`, on a canvas of `box`
+    // (times the scale of the list's window), at its left and centred in height, so that every
+    // name of the list starts at the same place whatever its flag's proportions; the list's icon
+    // size becomes that canvas. Throws Failure as ShowFile does.
+    void ShowListed(QListWidgetItem& item, std::string_view name, QSize box);
+
+    // Draws again, for the scale its layout is drawn at now, every picture shown with Show,
+    // ShowFile or ShowSmall in an image control of `window`, and with ShowListed in its lists. Throws Failure as ShowFile does.
+    void Redraw(QWidget& window);
 
     // Removes the picture from the image control.
     static void Clear(QLabel& image);

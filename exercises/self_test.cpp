@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QImage>
 #include <QListWidget>
-#include <QPainter>
 #include <QShortcut>
 
 #include <algorithm>
@@ -36,23 +35,6 @@ constexpr int FirstFixedRandomQuestion = 7;
 // The room of a flag in the list of flags to practise, and of the flag whose name was not found.
 constexpr QSize ListedFlag(32, 18);
 constexpr QSize PreviousFlag(60, 36);
-
-// A listed flag on a canvas of the list's icon size, at its left and centred in height: every
-// name of the list then starts at the same place, whatever its flag's proportions. Drawn in the
-// display's own pixels, so that the flag keeps every one of them.
-QIcon ListIcon(const QPixmap& flag, QSize box)
-{
-    const qreal ratio = flag.devicePixelRatio();
-    QImage picture = flag.toImage();
-    picture.setDevicePixelRatio(1);
-    QImage canvas((QSizeF(box) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.drawImage(QPoint(0, (canvas.height() - picture.height()) / 2), picture);
-    painter.end();
-    canvas.setDevicePixelRatio(ratio);
-    return QIcon(QPixmap::fromImage(canvas));
-}
 
 QString StartMessage()
 {
@@ -135,7 +117,6 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
         ConnectHandler(m_platform, key, &QShortcut::activated, this, &Form3::AnswerKey_Press, index);
     }
     m_ui->cmdPractise->hide();
-    m_ui->lstMissed->setIconSize(ListedFlag);
     for (QLabel* key : m_keys)
         key->hide();
 }
@@ -452,7 +433,7 @@ void Form3::ListFlags(const QString& heading, const std::vector<std::string>& na
     for (const std::string& name : names) {
         auto* item = new QListWidgetItem(Text(name), &list);
         if (pictures)
-            item->setIcon(ListIcon(m_pictures.Small(name, ListedFlag, list.devicePixelRatioF()), ListedFlag));
+            m_pictures.ShowListed(*item, name, ListedFlag);
     }
 }
 

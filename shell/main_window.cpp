@@ -12,6 +12,7 @@
 #include "shell/welcome_window.h"
 #include "ui_main_window.h"
 #include "widgets/focus_chain.h"
+#include "widgets/layout_scale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -219,6 +220,9 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     if (frame == Frame::Sizable)
         AddCloseKey(*subWindow);
+    // The layout is drawn at the scale that fits the room the window has, from now on.
+    QWidget& content = *form;
+    new LayoutScale(content, [this, &content] { RunHandler(m_platform, [&] { m_pictures.Redraw(content); }); });
     subWindow->setWidget(form.release());
     subWindow->setWindowIcon(windowIcon());
     m_ui->workspace->addSubWindow(subWindow);

@@ -26,7 +26,8 @@ set(VEXLORE_WINE_ENVIRONMENT
     "WINEQT_FORCE_STDERR_LOGGING=1")
 # Quoted, so the escaped semicolons inside WINEPATH stay escaped.
 set(VEXLORE_TEST_ENVIRONMENT "${VEXLORE_WINE_ENVIRONMENT}"
-    "WINEQT_QPA_PLATFORM=offscreen" "VEXLORE_TEST_DATA=${PROJECT_SOURCE_DIR}/data")
+    "WINEQT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/../one_screen.json"
+    "VEXLORE_TEST_DATA=${PROJECT_SOURCE_DIR}/data")
 
 # One wine server for the whole run: made persistent first and ended last, so each test program
 # starts in a second instead of booting wine again.
