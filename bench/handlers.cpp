@@ -143,6 +143,22 @@ void OpenWindow(benchmark::State& state)
     }
 }
 
+// Learn 1 laid out again for a new room, its flag drawn again: the form given the room of a
+// projector's screen and of the design's in turn, so that every call changes the scale.
+void Learn1Relayout(benchmark::State& state)
+{
+    auto& learn1 = Opened(fixtures->learn1, "mnuField1", &vexlore::Form2::Command1_Click);
+    if (learn1.Quiz().AlphaCount >= QuizState::LastPosition)
+        learn1.form->Command1_Click();
+    learn1.form->Command2_Click();
+    const QSize rooms[] = {QSize(1920, 1055), QSize(1024, 743)};
+    int turn = 0;
+    for (auto _ : state) {
+        const QSize room = rooms[turn++ % 2];
+        TimeOnce(state, [&] { learn1.form->resize(room); });
+    }
+}
+
 double Max(const std::vector<double>& values)
 {
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
@@ -174,6 +190,7 @@ int main(int argc, char* argv[])
     Register("open Learn 1", OpenWindow<&MDIForm1::mnuField1_Click, MDIForm1::Child::Learn1>);
     Register("open Learn 2", OpenWindow<&MDIForm1::mnufield2_Click, MDIForm1::Child::Learn2>);
     Register("open Self Test", OpenWindow<&MDIForm1::xself_Click, MDIForm1::Child::SelfTest>);
+    Register("Learn 1 relayout", Learn1Relayout);
 
     // Many single-call repetitions by default; a --benchmark_repetitions given later wins.
     std::string repetitions = "--benchmark_repetitions=100";

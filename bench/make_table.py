@@ -13,6 +13,8 @@ import sys
 START_UP_GOAL = 1.10
 RSS_GOAL = 1.15
 HANDLER_GOAL_MS = 2.0
+# Laying a window out again after a resize: within one frame at 60 Hz.
+RELAYOUT_GOAL_MS = 16.0
 
 HANDLERS = [
     "Learn 1 Next",
@@ -22,6 +24,7 @@ HANDLERS = [
     "open Learn 1",
     "open Learn 2",
     "open Self Test",
+    "Learn 1 relayout",
 ]
 HANDLER_CAPTIONS = {
     "Learn 1 Next": "Learn 1 Next",
@@ -31,7 +34,9 @@ HANDLER_CAPTIONS = {
     "open Learn 1": "Open Learn 1, list read included",
     "open Learn 2": "Open Learn 2, list read included",
     "open Self Test": "Open Self Test, list read included",
+    "Learn 1 relayout": "Learn 1 laid out again after a resize, flag included",
 }
+HANDLER_GOALS = {"Learn 1 relayout": RELAYOUT_GOAL_MS}
 
 
 def load(folder, name):
@@ -94,14 +99,15 @@ def main():
          f"{map_v / map_b:.2f}x", "-", "-", f"{map_v:.1f} ms", f"{map_b:.1f} ms"),
     ]
     for name in HANDLERS:
+        goal = HANDLER_GOALS.get(name, HANDLER_GOAL_MS)
         figures = aggregates.get(name)
         if not figures:
             rows.append((HANDLER_CAPTIONS[name] + " (median / worst)", "-",
-                         f"median <= {HANDLER_GOAL_MS:g} ms", "NO (not run)", "-", "-"))
+                         f"median <= {goal:g} ms", "NO (not run)", "-", "-"))
             continue
         median = figures["median"]
         rows.append((HANDLER_CAPTIONS[name] + " (median / worst)", "-",
-                     f"median <= {HANDLER_GOAL_MS:g} ms", met(median, HANDLER_GOAL_MS),
+                     f"median <= {goal:g} ms", met(median, goal),
                      f"{median:.2f} / {figures['max']:.2f} ms", "-"))
 
     header = ("Measure", "Vexlore / bare", "Goal", "Met", "Vexlore (this machine)",

@@ -1,5 +1,7 @@
 #include "platform/desktop_services.h"
 
+#include "widgets/layout_scale.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -138,6 +140,15 @@ void ShowBox(QMessageBox::Icon icon, const QString& text, std::function<void()> 
     box->setWindowModality(Qt::ApplicationModal);
     // Texts name files and list entries a teacher wrote: never markup.
     box->setTextFormat(Qt::PlainText);
+    // The text as large as the window's, which the room it has may have scaled.
+    if (const QWidget* asking = QApplication::focusWidget()) {
+        const double scale = LayoutScale::Of(*asking);
+        if (scale != 1) {
+            QFont font = box->font();
+            font.setPointSizeF(font.pointSizeF() * scale);
+            box->setFont(font);
+        }
+    }
     // Some styles put an icon on "OK"; the program's boxes show the plain button.
     for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());

@@ -69,7 +69,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
     "$PWD/$build/vexlore" "$bin/bench_startup_bare"
 
 echo "Single actions: $repetitions repetitions each..." >&2
-if ! QT_QPA_PLATFORM=offscreen "$bin/bench_handlers" --benchmark_repetitions="$repetitions" \
+# On one 1024 x 768 screen, the room the windows are laid out for, as the tests give it.
+if ! QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/one_screen.json" "$bin/bench_handlers" --benchmark_repetitions="$repetitions" \
         --benchmark_out="$results/handlers.json" --benchmark_out_format=json >"$results/handlers.log" 2>&1; then
     cat "$results/handlers.log"
     exit 1

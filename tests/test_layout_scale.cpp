@@ -10,7 +10,10 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -134,6 +137,11 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QSize, room);
         QFETCH(double, scale);
+#ifdef _WIN32
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt's offscreen platform on Windows finds no system fonts (it reads Qt's own lib/fonts "
+                  "folder only): its texts, and the links sized to them, are not those of a Windows screen");
+#endif
 
         AppFixture app;
         MainWindowDriver main(app.Folder());
@@ -221,6 +229,47 @@ private slots:
         }
         QVERIFY(command.isEmpty() || command == "mnuHelp1" || command == "mnuAbout" || !flagSizes.isEmpty());
         QCOMPARE(main.fake.messages.failures, QStringList());
+    }
+
+    // On a real screen, maximised by its window manager (tests/real_window_rooms.sh runs it at
+    // 1920 x 1080 and 1024 x 600): Learn 1 at the scale the rule gives for the room it has,
+    // VEXLORE_EXPECTED_SCALE where the script names it, every control inside the room, and the
+    // flag drawn at its own size times the scale, smoothly, from the double-size picture wherever
+    // the scale is above 1.
+    void learn1OnARealScreen()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real display and a window manager; tests/real_window_rooms.sh runs it");
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        QTRY_VERIFY(main.window->isMaximized());
+        main.Trigger("mnuField1");
+        QWidget& form = *main.Current()->widget();
+        form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        MainWindowDriver::Settle();
+
+        const double scale = LayoutScale::Of(form);
+        QCOMPARE(scale, LayoutScaleFor(form.findChild<LayoutScale*>()->DesignSize(), form.size()));
+        if (!qEnvironmentVariableIsEmpty("VEXLORE_EXPECTED_SCALE"))
+            QCOMPARE(scale, qEnvironmentVariable("VEXLORE_EXPECTED_SCALE").toDouble());
+        for (QWidget* control : Controls(form)) {
+            if (control->parentWidget() == &form)
+                QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
+
+        const QString name = form.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        const QImage own(app.FilePath(QStringLiteral("Pennox/%1.bmp").arg(name)));
+        const QImage source = scale > 1 ? QImage(app.FilePath(QStringLiteral("Pennox/%1@2x.bmp").arg(name))) : own;
+        QVERIFY(!own.isNull() && !source.isNull());
+        const QSize shown = (QSizeF(own.size()) * scale).toSize();
+        const QImage expected = source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QPixmap drawn = form.findChild<QLabel*>(QStringLiteral("Image2"))->pixmap();
+        QCOMPARE(drawn.deviceIndependentSize().toSize(), shown);
+        QImage pixels = drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(1);
+        QVERIFY(pixels == expected);
     }
 };
 

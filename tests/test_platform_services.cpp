@@ -4,6 +4,7 @@
 #include "platform/application_folder.h"
 #include "platform/desktop_services.h"
 #include "platform/file_name_key.h"
+#include "widgets/layout_scale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -156,6 +157,45 @@ private slots:
         QCOMPARE(pressed, 1);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onButton);
         QCOMPARE(pressed, 2);
+    }
+
+    // A box's text is as large as the window's that shows it: scaled with the room that window
+    // has, and the application's own where the window is drawn at its design's size.
+    void messageBoxTakesTheScaleOfItsWindow_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("the design's room") << QSize(400, 300) << 1.0;
+        QTest::newRow("a projector's") << QSize(800, 600) << 2.0;
+        QTest::newRow("a small screen's") << QSize(300, 225) << 0.75;
+    }
+
+    void messageBoxTakesTheScaleOfItsWindow()
+    {
+        QFETCH(QSize, room);
+        QFETCH(double, scale);
+        QWidget form;
+        auto* button = new QPushButton(QStringLiteral("Next"), &form);
+        button->setObjectName(QStringLiteral("Command2"));
+        button->setGeometry(300, 250, 100, 50);
+        new vexlore::LayoutScale(form, {});
+        form.resize(room);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        button->setFocus();
+        QCOMPARE(vexlore::LayoutScale::Of(form), scale);
+
+        vexlore::DesktopServices boxes;
+        boxes.Show(MessageText::TryAgain, {});
+        QPointer<QMessageBox> box = OpenBox();
+        QVERIFY(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * scale);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(box.isNull());
     }
 
     // A box never grows past the screen's available width: a long path without spaces wraps,
