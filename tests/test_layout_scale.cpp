@@ -10,12 +10,16 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using vexlore::LayoutScale;
 using vexlore::LayoutScaleFor;
@@ -229,6 +233,52 @@ private slots:
         }
         QVERIFY(command.isEmpty() || command == "mnuHelp1" || command == "mnuAbout" || !flagSizes.isEmpty());
         QCOMPARE(main.fake.messages.failures, QStringList());
+    }
+
+    // A room too small for a window even at the smallest scale scrolls, by the wheel (and so a
+    // touchpad), by the scroll bars, and to each control the keyboard reaches; a room that fits
+    // again shows no scroll bar and every control at its place.
+    void smallestRoomScrolls()
+    {
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        main.window->showNormal();
+        main.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+        main.Trigger("mnuField1");
+        QWidget& form = *main.Current()->widget();
+        auto* start = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+        const QList<QScrollBar*> bars = form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(bars.size(), 2);
+        const auto shownBars = [&bars] {
+            return std::count_if(bars.begin(), bars.end(), [](const QScrollBar* bar) { return bar->isVisible(); });
+        };
+
+        GiveRoom(main, QSize(300, 200));
+        QCOMPARE(LayoutScale::Of(form), 0.5);
+        QCOMPARE(shownBars(), 2);
+        // Start stands below the room: the wheel brings it up.
+        const QPoint placed = start->pos();
+        QVERIFY(placed.y() + start->height() > 200);
+        QWheelEvent wheel(QPointF(50, 50), form.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120 * 20),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&form, &wheel);
+        QVERIFY(start->y() < placed.y());
+        QVERIFY(start->y() + start->height() <= 200);
+
+        // Back at the top, the keyboard's focus moving to Start scrolls it into view.
+        for (QScrollBar* bar : bars)
+            bar->setValue(0);
+        QCOMPARE(start->pos(), placed);
+        form.findChild<QWidget*>(QStringLiteral("Option1"))->setFocus(Qt::TabFocusReason);
+        start->setFocus(Qt::TabFocusReason);
+        QVERIFY(QRect(QPoint(0, 0), QSize(300, 200)).contains(QRect(start->pos(), start->size())));
+
+        // Room again: no bar, and every control where the scale puts it.
+        GiveRoom(main, QSize(1024, 743));
+        QCOMPARE(LayoutScale::Of(form), 1.0);
+        QCOMPARE(shownBars(), 0);
+        QCOMPARE(start->geometry(), QRect(328, 616, 105, 41));
     }
 
     // On a real screen, maximised by its window manager (tests/real_window_rooms.sh runs it at

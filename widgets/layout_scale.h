@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QScrollBar;
+
 #include <functional>
 #include <vector>
 
@@ -20,7 +22,9 @@ double LayoutScaleFor(QSize design, QSize room);
 
 // Draws one window's designed layout at one scale for the room its window gives it: every
 // control's place, size and font as the form lays them out, times LayoutScaleFor the design and
-// the form's size, recomputed whenever that size changes. At a scale of 1 nothing is touched.
+// the form's size, recomputed whenever that size changes. At a scale of 1 nothing is touched. A
+// room too small for the design even at the smallest scale scrolls: with scroll bars, the wheel,
+// a touchpad, a touch swipe, and to each control the keyboard reaches.
 class LayoutScale : public QObject {
     Q_OBJECT
 
@@ -54,9 +58,18 @@ private:
         bool fitsItsText;
         // A list's grid, where it has one.
         QSize grid;
+        // Whether it stands on the form itself, and its place there at the scale drawn, before
+        // any scrolling.
+        bool onForm;
+        QPoint place;
     };
 
     void Apply(double scale);
+    bool Scrolls() const;
+    void UpdateScrollBars();
+    // Puts the form's controls where the scroll bars say.
+    void Place();
+    void ShowControl(QWidget* focused);
 
     QWidget& m_form;
     std::function<void()> m_rescaled;
@@ -64,6 +77,8 @@ private:
     QFont m_formFont;
     QSize m_designSize;
     double m_scale = 1;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
 };
 
 } // namespace vexlore
