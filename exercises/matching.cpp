@@ -5,6 +5,7 @@
 #include "platform/handler_connection.h"
 #include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
+#include "widgets/click_forwarder.h"
 #include "widgets/control_state.h"
 #include "widgets/focus_chain.h"
 #include "widgets/fonts.h"
@@ -92,6 +93,10 @@ Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
     ConnectHandler(m_platform, m_ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     for (short i = 0; i < SlotsPerPage; ++i)
         ConnectHandler(m_platform, &Option1(i), &QRadioButton::clicked, this, &Form1::Option1_Click, i);
+    // A flag picture is a larger target than its button, for a small hand or a touch screen; a
+    // click on it is a click on the button, so that it picks the flag through the same handler.
+    for (int i = 0; i < SlotsPerPage; ++i)
+        new ClickForwarder(Image1(i), Option1(i)); // owned by the picture
     for (short i : {0, 1, 2, 3, 5})
         ConnectHandler(m_platform, &Option2(i), &QRadioButton::clicked, this, &Form1::Option2_Click, i);
     ConnectHandler(m_platform, m_ui->xform1, &QAction::triggered, this, &Form1::xform1_Click);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using vexlore::MDIForm1;
@@ -434,7 +435,9 @@ private slots:
                 continue;
             for (const QString& province : DefaultNames)
                 QVERIFY2(!name.contains(province), qPrintable(control->objectName() + ": " + name));
-            if (control->objectName().startsWith(QStringLiteral("Option1_"))) {
+            // Learn 2's flag buttons and the pictures beside them, which a click picks as well.
+            static const QRegularExpression learn2Flag(QStringLiteral("^(Option1|Image1)_[0-3]$"));
+            if (learn2Flag.match(control->objectName()).hasMatch()) {
                 const int slot = control->objectName().back().digitValue();
                 QCOMPARE(name, QStringLiteral("Flag %1").arg(slot + 1));
             }

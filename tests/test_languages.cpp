@@ -336,6 +336,16 @@ private slots:
         }) << "Match Flag and Name\nProvince / Terratory\nMode\nAlphabetic\nRandom\nStart\nNext|Exit"
            << "Associez les paires\nProvince / Territoire\nMode\nDe A à Z\nAu hasard\nDébuter\nSuivant|"
               "Quitter";
+        // Each flag's picture is named as the button beside it, which a click on it selects.
+        QTest::newRow("Learn 2: names of the flags") << AppFixture::ReadOnly << Probe([](Program& p) {
+            p.main.Trigger("mnufield2");
+            QStringList names;
+            for (const char* control : {"Image1_0", "Option1_0", "Image1_1", "Option1_1", "Image1_2", "Option1_2",
+                                        "Image1_3", "Option1_3"})
+                names << p.Control<QWidget>(control)->accessibleName();
+            return names.join(u'|');
+        }) << "Flag 1|Flag 1|Flag 2|Flag 2|Flag 3|Flag 3|Flag 4|Flag 4"
+           << "Drapeau 1|Drapeau 1|Drapeau 2|Drapeau 2|Drapeau 3|Drapeau 3|Drapeau 4|Drapeau 4";
         QTest::newRow("Learn 2: a right pair") << AppFixture::ReadOnly << Probe([](Program& p) {
             p.main.Trigger("mnufield2");
             p.Click("Command4");

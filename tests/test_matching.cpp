@@ -54,6 +54,51 @@ public:
         QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
     }
+
+    // A user's click, or a tap on a touch screen, where slot i's flag picture sits: given to the
+    // program's window at that place, as the display gives it, so that where the picture is
+    // hidden it reaches whatever shows there instead.
+    void ClickPicture(int i, bool tap)
+    {
+        QWidget* frame = main.window.get();
+        const QPoint at = Image(i)->mapTo(frame, QPoint(20, 20));
+        if (tap) {
+            QTest::touchEvent(frame, TouchScreen()).press(0, at, frame);
+            QTest::touchEvent(frame, TouchScreen()).release(0, at, frame);
+        } else {
+            QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, at);
+        }
+    }
+
+    // Everything a pick could change, in one text: the boxes shown, the picks, the counts, and
+    // each slot's flag button, name label and name button, and where the focus is.
+    QString Snapshot()
+    {
+        QStringList lines{Shown().join(u','),
+                          QStringLiteral("picks %1 %2").arg(Quiz().PickedFlag).arg(Quiz().PickedName),
+                          Control<QLabel>("lblWrongTries")->text(), Control<QLabel>("lblRunTries")->text()};
+        for (int i = 0; i < 4; ++i) {
+            lines << QStringLiteral("%1 %2 %3 %4 %5").arg(i).arg(Flag(i)->isVisible()).arg(Flag(i)->isChecked())
+                         .arg(Label(i)->isVisible() ? Label(i)->text() : QStringLiteral("-")).arg(NameOf(i)->isVisible());
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        lines << (focus ? focus->objectName() : QStringLiteral("no focus"));
+        return lines.join(u'\n');
+    }
+
+    // Makes the program's window the active one, where the focus is given and kept.
+    void Activate()
+    {
+        main.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+    }
+
+private:
+    static QPointingDevice* TouchScreen()
+    {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
 };
 
 } // namespace
@@ -289,6 +334,101 @@ private slots:
         Learn2::Click(learn2.NameOf(2));
         QCOMPARE(learn2.Shown(), (QStringList{MessageText::PairFound, MessageText::PairFound}));
         QCOMPARE(learn2.Label(2)->text(), learn2.Tag(2));
+    }
+
+    void pictureClickPicksItsFlag_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("tap");
+        for (int slot = 0; slot < 4; ++slot) {
+            QTest::addRow("flag %d, clicked", slot + 1) << slot << false;
+            QTest::addRow("flag %d, tapped", slot + 1) << slot << true;
+        }
+    }
+
+    // A click or a tap on a flag's picture picks that flag as a click on its button does: the
+    // button is selected and has the focus, beside a wrong name it is a wrong try, and beside
+    // its own name it is "Corect" and the name is written beside the flag.
+    void pictureClickPicksItsFlag()
+    {
+        QFETCH(int, slot);
+        QFETCH(bool, tap);
+        Learn2 learn2;
+        learn2.Activate();
+        learn2.Start();
+        learn2.Next();
+        learn2.Shown().clear();
+        const int other = (slot + 1) % 4;
+        auto* tries = learn2.Control<QLabel>("lblWrongTries");
+
+        Learn2::Click(learn2.NameOf(slot));
+        learn2.ClickPicture(other, tap);
+        QVERIFY(learn2.Shown().isEmpty());
+        QCOMPARE(learn2.Quiz().PickedFlag, other);
+        QVERIFY(learn2.Flag(other)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), learn2.Flag(other));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+
+        std::optional<bool> pickedWhenTold;
+        learn2.main.fake.messages.onShow = [&](const QString&) {
+            pickedWhenTold = learn2.Flag(slot)->isChecked() && !learn2.Flag(other)->isChecked()
+                             && learn2.Flag(slot)->isVisible() && learn2.Label(slot)->isHidden();
+        };
+        learn2.ClickPicture(slot, tap);
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
+        QCOMPARE(pickedWhenTold, std::optional<bool>(true));
+        QCOMPARE(learn2.Quiz().PickedFlag, slot);
+        QVERIFY(learn2.Label(slot)->isVisible());
+        QCOMPARE(learn2.Label(slot)->text(), learn2.Tag(slot));
+        QVERIFY(learn2.Flag(slot)->isHidden());
+        QVERIFY(learn2.NameOf(slot)->isHidden());
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        // The focus went on with the pick, as it does from the button, to a flag still to pick.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->parentWidget() == learn2.Flag(slot)->parentWidget() && focus->isVisible());
+    }
+
+    void pictureWithoutItsButtonPicksNothing_data()
+    {
+        // What took the flag button away: "pair" its pair matched; "page" every pair of the page
+        // matched, this one last; "start" Start, which also hides the pictures.
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("pair taken away") << "pair" << 2;
+        QTest::newRow("page done") << "page" << 3;
+        QTest::newRow("pictures hidden by Start") << "start" << 1;
+    }
+
+    // Where its flag button is gone, a flag's picture, or the place where it was, picks nothing.
+    // After a match the pair's name is still picked, so a pick of its flag would say "Corect"
+    // again.
+    void pictureWithoutItsButtonPicksNothing()
+    {
+        QFETCH(QString, after);
+        QFETCH(int, slot);
+        Learn2 learn2;
+        learn2.Activate();
+        learn2.Start();
+        learn2.Next();
+        for (int i = 0; i < 4; ++i) {
+            if (after == QStringLiteral("page") || i == slot) {
+                Learn2::Click(learn2.NameOf(i));
+                Learn2::Click(learn2.Flag(i));
+            }
+        }
+        if (after == QStringLiteral("start")) {
+            learn2.Start();
+            QVERIFY(learn2.Image(slot)->isHidden());
+        } else {
+            QVERIFY(learn2.Image(slot)->isVisible());
+        }
+        QVERIFY(learn2.Flag(slot)->isHidden());
+        const QString before = learn2.Snapshot();
+
+        for (const bool tap : {false, true}) {
+            learn2.ClickPicture(slot, tap);
+            QCOMPARE(learn2.Snapshot(), before);
+        }
     }
 
     void modesGoOnFromTheirOwnCounters()

@@ -1,16 +1,19 @@
+#include "widgets/click_forwarder.h"
 #include "widgets/control_state.h"
 #include "widgets/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
 
-// The widget helpers the windows rely on: option buttons, tags, font sizes.
+// The widget helpers the windows rely on: option buttons, tags, font sizes, clicks passed on.
 class TestWidgets : public QObject {
     Q_OBJECT
 
@@ -93,6 +96,53 @@ private slots:
         QVERIFY(label->font().italic());
         QCOMPARE(plain->font().pointSizeF(), 11.0);
         QVERIFY(!plain->font().bold());
+    }
+
+    void forwardedClickIsTheButtonsOwn_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<QPoint>("release"); // where the button goes up, on the label's corner
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<bool>("focused"); // the press gave the button the focus
+        QTest::newRow("left button") << Qt::LeftButton << QPoint(30, 10) << true << true << true;
+        QTest::newRow("right button") << Qt::RightButton << QPoint(30, 10) << true << false << false;
+        QTest::newRow("released off the label") << Qt::LeftButton << QPoint(30, 50) << true << false << true;
+        QTest::newRow("button disabled") << Qt::LeftButton << QPoint(30, 10) << false << false << false;
+    }
+
+    // A left-button click on the label is a click on the option button: selected, focused and
+    // its clicked emitted once. As on the button itself, a left press taken off the label
+    // before its release only gives the focus, and any other press changes nothing.
+    void forwardedClickIsTheButtonsOwn()
+    {
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(QPoint, release);
+        QFETCH(bool, enabled);
+        QFETCH(bool, clicked);
+        QFETCH(bool, focused);
+        QWidget window;
+        window.resize(200, 100);
+        QPushButton other(QStringLiteral("Other"), &window);
+        other.setGeometry(0, 60, 100, 30);
+        QLabel label(QStringLiteral("Picture"), &window);
+        label.setGeometry(0, 0, 100, 40);
+        QRadioButton button(&window);
+        button.setGeometry(120, 0, 30, 30);
+        button.setEnabled(enabled);
+        new vexlore::ClickForwarder(label, button);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other.setFocus();
+        QSignalSpy clicks(&button, &QAbstractButton::clicked);
+
+        QTest::mousePress(&label, mouseButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(&label, mouseButton, {}, release);
+
+        QCOMPARE(clicks.count(), clicked ? 1 : 0);
+        QCOMPARE(button.isChecked(), clicked);
+        QCOMPARE(QApplication::focusWidget(), focused ? static_cast<QWidget*>(&button) : &other);
     }
 };
 
