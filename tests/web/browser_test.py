@@ -132,6 +132,96 @@ class Pupil:
         self.browser.close()
 
 
+# Where Qt's browser platform draws the frame's title bar and, below it, the menu bar: the rows
+# of the page at a device pixel ratio of 1. The right end of the menu bar holds a maximised
+# window's close button, this many pixels wide.
+TITLE_BAR = (4, 22)
+MENU_BAR = (26, 44)
+CLOSE_BUTTON_WIDTH = 21
+# Where the buttons that the frame no longer has stood, counted from the page's right edge: the
+# frame's restore and close buttons in its title bar, and a maximised window's minimise and
+# restore buttons in the menu bar.
+FRAME_BUTTONS = (27, 11)
+CHILD_BUTTONS = (51, 32)
+
+
+def same(image, other):
+    return ImageChops.difference(image, other).getbbox() is None
+
+
+def title_bar_end(screen):
+    return screen.crop((screen.width - 100, TITLE_BAR[0], screen.width, TITLE_BAR[1]))
+
+
+def plain(image):
+    """Whether `image` is all one colour."""
+    return len(image.getcolors(image.width * image.height)) == 1
+
+
+def menu_bar_end(screen):
+    """The right end of the menu bar, left of a maximised window's close button."""
+    return screen.crop((screen.width - 100, MENU_BAR[0], screen.width - CLOSE_BUTTON_WIDTH, MENU_BAR[1]))
+
+
+def close_button(screen):
+    return screen.crop((screen.width - CLOSE_BUTTON_WIDTH, MENU_BAR[0], screen.width, MENU_BAR[1]))
+
+
+def untouched(pupil, action):
+    """Whether `action` leaves the screen as it was, and the program running."""
+    before = pupil.screen
+    action()
+    time.sleep(0.5)
+    pupil.screen = pupil.settled()
+    return pupil.ended_page() is None and same(pupil.screen, before)
+
+
+def click_each(pupil, places, y):
+    for x in places:
+        pupil.browser.click(pupil.screen.width - x, y)
+
+
+def frame_buttons(url):
+    """The frame's title bar has no window buttons; neither a click at their places nor a drag of
+    the title bar moves, shrinks or closes the frame."""
+    pupil = Pupil(url)
+    try:
+        title = sum(TITLE_BAR) // 2
+        middle = pupil.screen.width // 2
+        check(plain(title_bar_end(pupil.screen)), "the frame's title bar shows no window buttons")
+        check(untouched(pupil, lambda: click_each(pupil, FRAME_BUTTONS, title))
+              and untouched(pupil, lambda: pupil.browser.drag((middle, title), (middle + 100, 300))),
+              "clicks where the frame's restore and close buttons stood, and a drag of its title bar, change nothing")
+    finally:
+        pupil.close()
+
+
+def child_window_buttons(url, shots):
+    """Help and the exercises, maximised, show only their close button, and close by their own
+    Exit or by Ctrl+F4."""
+    pupil = Pupil(url)
+    try:
+        welcome = pupil.screen
+        for name, opening, closing, closed_by in [
+            ("Help", ("Alt", "Enter"), ("Alt", "Enter"), "its own Exit"),
+            ("Learn 1", ("Alt", "Right", "Enter"), ("Ctrl+F4",), "Ctrl+F4"),
+            ("Learn 2", ("Alt", "Right", "Right", "Enter"), ("Alt", "Enter"), "its own Exit"),
+            ("Self Test", ("Alt", "Right", "Right", "Right", "Enter"), ("Ctrl+F4",), "Ctrl+F4"),
+        ]:
+            if not check(pupil.keys(*opening), f"{name} opens"):
+                continue
+            pupil.save(shots, "buttons_" + name.lower().replace(" ", "") + ".png")
+            check(same(menu_bar_end(pupil.screen), menu_bar_end(welcome))
+                  and not same(close_button(pupil.screen), close_button(welcome)),
+                  f"{name}, maximised, shows its close button and neither a restore nor a minimise button")
+            check(untouched(pupil, lambda: click_each(pupil, CHILD_BUTTONS, sum(MENU_BAR) // 2)),
+                  f"clicks where {name}'s minimise and restore buttons stood change nothing")
+            check(pupil.keys(*closing) and same(pupil.screen, welcome),
+                  f"{closed_by} closes {name}, and the welcome window is back as it was")
+    finally:
+        pupil.close()
+
+
 def picture(data, name):
     return Image.open(os.path.join(data, "Pennox", name))
 
@@ -298,6 +388,8 @@ def main():
     try:
         for name, run in [
             ("welcome and Learn 1", lambda: welcome_and_learn1(server.url, options.data, options.shots, logo)),
+            ("the frame's window buttons", lambda: frame_buttons(server.url)),
+            ("the window buttons of Help and the exercises", lambda: child_window_buttons(server.url, options.shots)),
             ("Self Test", lambda: self_test(server.url, options.data, options.shots)),
             ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),
