@@ -155,7 +155,11 @@ void Learn1Relayout(benchmark::State& state)
     int turn = 0;
     for (auto _ : state) {
         const QSize room = rooms[turn++ % 2];
-        TimeOnce(state, [&] { learn1.form->resize(room); });
+        TimeOnce(state, [&] {
+            learn1.form->resize(room);
+            // The new scale is drawn once the resize's events have run.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        });
     }
 }
 

@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
 {
     const RunnerOptions options =
         ParseRunnerOptions(argc, argv, "[--runs N] [--warmup N] --out FILE PROGRAM...");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Offscreen, on the screen the caller names where it names one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("BENCH_EXIT_AT_FIRST_PAINT", "1", 1);
 
     std::vector<std::vector<Sample>> samples(options.programs.size());

@@ -59,8 +59,10 @@ if ! cmake --build "$build" >"$results/build.log" 2>&1; then
     exit 1
 fi
 
+# Offscreen on one 1024 x 768 screen, the room the windows are laid out for, as the tests give it.
+screen="offscreen:configfile=$PWD/tests/one_screen.json"
 echo "Start-up offscreen: $runs runs each, taking turns..." >&2
-"$bin/bench_startup_runner" --runs "$runs" --warmup "$warmup" --out "$results/startup.json" \
+QT_QPA_PLATFORM=$screen "$bin/bench_startup_runner" --runs "$runs" --warmup "$warmup" --out "$results/startup.json" \
     "$bin/bench_startup_vexlore" "$bin/bench_startup_bare"
 
 echo "Start-up under Xvfb: $runs runs each, taking turns..." >&2
@@ -69,8 +71,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
     "$PWD/$build/vexlore" "$bin/bench_startup_bare"
 
 echo "Single actions: $repetitions repetitions each..." >&2
-# On one 1024 x 768 screen, the room the windows are laid out for, as the tests give it.
-if ! QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/one_screen.json" "$bin/bench_handlers" --benchmark_repetitions="$repetitions" \
+if ! QT_QPA_PLATFORM=$screen "$bin/bench_handlers" --benchmark_repetitions="$repetitions" \
         --benchmark_out="$results/handlers.json" --benchmark_out_format=json >"$results/handlers.log" 2>&1; then
     cat "$results/handlers.log"
     exit 1

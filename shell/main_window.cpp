@@ -225,9 +225,7 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     if (frame == Frame::Sizable)
         AddCloseKey(*subWindow);
-    // The layout is drawn at the scale that fits the room the window has, from now on.
     QWidget& content = *form;
-    new LayoutScale(content, [this, &content] { RunHandler(m_platform, [&] { m_pictures.Redraw(content); }); });
     subWindow->setWidget(form.release());
     subWindow->setWindowIcon(windowIcon());
     m_ui->workspace->addSubWindow(subWindow);
@@ -242,6 +240,8 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     subWindow->show();
     if (state == State::Maximised)
         subWindow->showMaximized();
+    // From the room it has once shown, the layout is drawn at the scale that fits that room.
+    new LayoutScale(content, [this, &content] { RunHandler(m_platform, [&] { m_pictures.Redraw(content); }); });
     m_ui->workspace->setActiveSubWindow(subWindow);
     connect(subWindow, &QMdiSubWindow::windowStateChanged, this, &MDIForm1::QueueChromeUpdate);
     // QMdiSubWindow may still write the frame's title while it is being destroyed.

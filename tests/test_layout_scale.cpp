@@ -248,14 +248,14 @@ private slots:
         main.Trigger("mnuField1");
         QWidget& form = *main.Current()->widget();
         auto* start = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+
+        GiveRoom(main, QSize(300, 200));
+        QCOMPARE(LayoutScale::Of(form), 0.5);
         const QList<QScrollBar*> bars = form.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(bars.size(), 2);
         const auto shownBars = [&bars] {
             return std::count_if(bars.begin(), bars.end(), [](const QScrollBar* bar) { return bar->isVisible(); });
         };
-
-        GiveRoom(main, QSize(300, 200));
-        QCOMPARE(LayoutScale::Of(form), 0.5);
         QCOMPARE(shownBars(), 2);
         // Start stands below the room: the wheel brings it up.
         const QPoint placed = start->pos();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QListView>
+#include <QMetaObject>
 #include <QScrollBar>
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
@@ -80,29 +81,57 @@ double LayoutScaleFor(QSize design, QSize room)
 }
 
 LayoutScale::LayoutScale(QWidget& form, std::function<void()> rescaled)
-    : QObject(&form), m_form(form), m_rescaled(std::move(rescaled)), m_formFont(form.font())
+    : QObject(&form), m_form(form), m_rescaled(std::move(rescaled))
 {
     QRect box;
-    for (QWidget* widget : form.findChildren<QWidget*>()) {
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsControl(*widget))
+            box |= widget->geometry();
+    }
+    m_designSize = QSize(std::max(0, box.right() + 1), std::max(0, box.bottom() + 1));
+    form.setProperty(ScaleProperty, m_scale);
+    form.installEventFilter(this);
+    QueueFit();
+}
+
+void LayoutScale::QueueFit()
+{
+    // Once the sizes a window passes through while it is being shown or maximised have settled
+    // (a frame still being built gives its windows sizes of no meaning), and before it is painted:
+    // paint requests wait behind the events of a normal priority.
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QMetaObject::invokeMethod(this, &LayoutScale::Fit, Qt::QueuedConnection);
+}
+
+void LayoutScale::Fit()
+{
+    m_fitQueued = false;
+    if (m_form.isVisible())
+        Apply(LayoutScaleFor(m_designSize, m_form.size()));
+}
+
+void LayoutScale::TakeDesign()
+{
+    // At a scale of 1 nothing has been touched: the form still stands as designed.
+    m_designTaken = true;
+    m_formFont = m_form.font();
+    for (QWidget* widget : m_form.findChildren<QWidget*>()) {
         if (!IsControl(*widget))
             continue;
         const auto* list = qobject_cast<const QListView*>(widget);
         m_controls.push_back({widget, widget->geometry(), widget->minimumSize(), widget->maximumSize(), widget->font(),
-                              widget->size() == widget->sizeHint(), list ? list->gridSize() : QSize(),
-                              widget->parentWidget() == &form, widget->geometry().topLeft()});
-        if (widget->parentWidget() == &form)
-            box |= widget->geometry();
+                              widget->property(SizedToTextProperty).toBool(), list ? list->gridSize() : QSize(),
+                              widget->parentWidget() == &m_form, widget->geometry().topLeft()});
     }
-    m_designSize = QSize(std::max(0, box.right() + 1), std::max(0, box.bottom() + 1));
     // Unnamed, so that they are never taken for controls of the design.
-    for (QScrollBar* bar : {m_horizontal = new QScrollBar(Qt::Horizontal, &form), m_vertical = new QScrollBar(Qt::Vertical, &form)}) {
+    for (QScrollBar* bar : {m_horizontal = new QScrollBar(Qt::Horizontal, &m_form), m_vertical = new QScrollBar(Qt::Vertical, &m_form)}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);
         connect(bar, &QScrollBar::valueChanged, this, &LayoutScale::Place);
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowControl(now); });
-    form.setProperty(ScaleProperty, m_scale);
-    form.installEventFilter(this);
 }
 
 double LayoutScale::Of(const QWidget& widget)
@@ -120,8 +149,9 @@ bool LayoutScale::eventFilter(QObject* watched, QEvent* event)
     if (watched != &m_form)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Show:
     case QEvent::Resize:
-        Apply(LayoutScaleFor(m_designSize, m_form.size()));
+        QueueFit();
         break;
     case QEvent::Wheel:
         if (Scrolls()) {
@@ -144,6 +174,8 @@ bool LayoutScale::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Scroll: {
+        if (!Scrolls())
+            break;
         const QPointF at = static_cast<QScrollEvent*>(event)->contentPos();
         m_horizontal->setValue(qRound(at.x()));
         m_vertical->setValue(qRound(at.y()));
@@ -157,6 +189,11 @@ bool LayoutScale::eventFilter(QObject* watched, QEvent* event)
 
 void LayoutScale::Apply(double scale)
 {
+    if (!m_designTaken) {
+        if (scale == m_scale)
+            return;
+        TakeDesign();
+    }
     if (scale != m_scale) {
         m_scale = scale;
         m_form.setProperty(ScaleProperty, scale);
@@ -189,7 +226,7 @@ void LayoutScale::Apply(double scale)
 
 bool LayoutScale::Scrolls() const
 {
-    return m_horizontal->maximum() > 0 || m_vertical->maximum() > 0;
+    return m_designTaken && (m_horizontal->maximum() > 0 || m_vertical->maximum() > 0);
 }
 
 void LayoutScale::UpdateScrollBars()

@@ -14,6 +14,10 @@ class QScrollBar;
 
 namespace vexlore {
 
+// The property of a control that sizes itself to its text (a link): at another scale it takes its
+// text's new size, since text does not grow in exact proportion to its font.
+inline constexpr char SizedToTextProperty[] = "vexloreSizedToText";
+
 // The scale a window's designed layout is drawn at in `room` (both in logical pixels): 1 where
 // the design fits at 1 but not at 1.25; with more room, the largest of 1.25, 1.5 ... 3 at which it
 // still fits; with less, the largest of 0.95, 0.9 ... 0.5 at which it fits, and 0.5 where none
@@ -30,10 +34,12 @@ class LayoutScale : public QObject {
 
 public:
     // Takes the layout of `form` as it stands now as its design: the place, size, size limits,
-    // font (and a list's grid) of the form's controls (its named widgets; the parts Qt makes inside a control
-    // follow their control), and the box that holds them all. From then on follows the form's
-    // size; after each change of scale, calls `rescaled`, where the window redraws what is drawn
-    // to a size (its pictures). Belongs to `form`.
+    // font (and a list's grid) of the form's controls (its named widgets; the parts Qt makes
+    // inside a control follow their control), and the box that holds them all. From then on
+    // follows the form's size while it is on screen, starting with the size it has now, and draws
+    // each new size's scale before the form is painted again; after each change of scale, calls
+    // `rescaled`, where the window redraws what is drawn to a size (its pictures). Belongs to
+    // `form`.
     LayoutScale(QWidget& form, std::function<void()> rescaled);
 
     // The scale the layout is drawn at now.
@@ -64,6 +70,12 @@ private:
         QPoint place;
     };
 
+    // Draws the layout at the scale of the form's room, once the events now waiting have run.
+    void QueueFit();
+    void Fit();
+    // Takes the design from the form, as it still stands at a scale of 1, the first time the
+    // scale changes.
+    void TakeDesign();
     void Apply(double scale);
     bool Scrolls() const;
     void UpdateScrollBars();
@@ -77,6 +89,8 @@ private:
     QFont m_formFont;
     QSize m_designSize;
     double m_scale = 1;
+    bool m_designTaken = false;
+    bool m_fitQueued = false;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/link_label.h"
 
+#include "widgets/layout_scale.h"
+
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@ void LinkLabel::StyleAsLink()
     setFont(underlined);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     adjustSize();
+    setProperty(SizedToTextProperty, true);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
