@@ -62,6 +62,7 @@ void MatchingCore::Start()
     m_quiz.ShuffleChoices();
     m_watch.Note();
     m_paged = false;
+    m_tried = {};
     m_wrongTries = 0;
     m_runWrongTries = 0;
 }
@@ -92,6 +93,7 @@ std::variant<MatchingCore::Page, MatchingCore::Guard> MatchingCore::Next(bool al
     m_names = page.names;
     m_flagMatched = {};
     m_nameMatched = {};
+    m_tried = {};
     m_pageAlphabetic = alphabetic;
     m_paged = true;
     m_wrongTries = 0;
@@ -123,6 +125,11 @@ MatchingCore::Pick MatchingCore::Match()
     // (hidden) button pairs nothing.
     if (m_flagMatched.at(Slot(flag)) || m_nameMatched.at(Slot(name)))
         return {Pick::Kind::Nothing, flag, name};
+    // The same wrong pair picked again, say by its flag picked once more, is the same try.
+    bool& tried = m_tried.at(Slot(flag)).at(Slot(name));
+    if (tried)
+        return {Pick::Kind::Nothing, flag, name};
+    tried = true;
     ++m_wrongTries;
     ++m_runWrongTries;
     return {Pick::Kind::WrongTry, flag, name};

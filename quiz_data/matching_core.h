@@ -61,7 +61,8 @@ public:
 
     // A pick of the flag in slot `slot`, or of the name button `button` (0 to 3, or
     // QuizState::NoPick), paired with the other pick as it stands. On a page, a flag and its own
-    // name are a match; any other pair of a flag and a name both still to match is a wrong try.
+    // name are a match; any other pair of a flag and a name both still to match is a wrong try,
+    // once: the same pair tried again on the page counts nothing.
     Pick PickFlag(int slot);
     Pick PickName(int button);
 
@@ -87,6 +88,8 @@ private:
     std::array<std::string, SlotsPerPage> m_captions;
     std::array<bool, SlotsPerPage> m_flagMatched{};
     std::array<bool, SlotsPerPage> m_nameMatched{};
+    // The wrong pairs tried on the page, by flag slot and name button.
+    std::array<std::array<bool, SlotsPerPage>, SlotsPerPage> m_tried{};
     bool m_pageAlphabetic = true;
     bool m_paged = false; // a page has been shown since this window's Start
     int m_wrongTries = 0;

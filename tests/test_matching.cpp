@@ -710,6 +710,33 @@ private slots:
         QCOMPARE(learn2.Control<QLabel>("lblPage")->text(), QStringLiteral("Page 2 of 3"));
     }
 
+    // A flag picked again after a wrong name is the same wrong try, on the page and in the run.
+    void flagPickedAgainIsTheSameTry()
+    {
+        Learn2 learn2;
+        auto* tries = learn2.Control<QLabel>("lblWrongTries");
+        learn2.Start();
+        learn2.Next();
+        learn2.Click(learn2.Flag(0));
+        learn2.Click(learn2.NameOf(1));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        learn2.Click(learn2.Flag(0));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        learn2.Click(learn2.NameOf(2));
+        QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
+        learn2.Shown().clear();
+        learn2.Click(learn2.NameOf(0));
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
+        for (int i = 1; i < 4; ++i) {
+            learn2.Click(learn2.NameOf(i));
+            learn2.Click(learn2.Flag(i));
+        }
+        learn2.Next();
+        learn2.Next();
+        learn2.Next();
+        QCOMPARE(learn2.Control<QLabel>("lblRunTries")->text(), QStringLiteral("2 wrong tries in the whole run"));
+    }
+
     void wrongTriesOfTheRun_data()
     {
         // Per page: its mode ("a" or "r"), the wrong pairs tried on it, and whether all its

@@ -147,6 +147,14 @@ private slots:
         // stays picked and pairs with nothing, until a name still to match is picked.
         QTest::newRow("wrong tries of the page")
             << "S a f0 n1 n2 n0 f3 n1" << QStringList{"1@0", "-", "w", "w", "m", "-", "w"} << 3 << 3;
+        // The same wrong pair again is one wrong try, whichever pick repeats it; a new wrong
+        // pair still counts.
+        QTest::newRow("the flag picked again after a wrong name")
+            << "S a f0 n1 f0 f0" << QStringList{"1@0", "-", "w", "-", "-"} << 1 << 1;
+        QTest::newRow("a wrong pair tried again after another")
+            << "S a f0 n1 n2 n1 f2 f0 n3" << QStringList{"1@0", "-", "w", "w", "-", "w", "-", "w"} << 4 << 4;
+        QTest::newRow("the same wrong pair on the next page")
+            << "S a f0 n1 a f0 n1" << QStringList{"1@0", "-", "w", "2@4", "-", "w"} << 1 << 2;
         QTest::newRow("name first, then flag") << "S a n2 f2" << QStringList{"1@0", "-", "m"} << 0 << 0;
         // The no-pick slots pair nothing.
         QTest::newRow("no-pick slots") << "S a f5 n0 n5 f0" << QStringList{"1@0", "-", "-", "-", "-"} << 0 << 0;
