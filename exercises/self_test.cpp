@@ -197,6 +197,17 @@ void Form3::xform3_Click()
 
 void Form3::cmdPractise_Click()
 {
+    if (!m_core.Practise()) {
+        // Another window's Start has begun a new run: the flags listed are a run's left behind,
+        // and the window says so as Start would, with the run's result as the last run's. The
+        // focus moves before the button goes, to Start, which the box names.
+        if (focusWidget() == m_ui->cmdPractise)
+            m_ui->Command1->setFocus(Qt::TabFocusReason);
+        ShowRunLeft();
+        m_ui->lblScore->clear();
+        Tell(m_platform, tr("Press Start to Continue"));
+        return;
+    }
     Tell(m_platform, tr("Practise the flags you missed, then press Start for a new run."), this,
          &Form3::BeginPractice);
 }

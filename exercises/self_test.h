@@ -43,7 +43,7 @@ public:
     void Option5_Click(short Index);  // an answer selected
     void xform3_Click();              // Exit
     // Practise Missed: a round that asks, each once, the flags still missed after the finished
-    // run or the practice round before.
+    // run or the practice round before; after another window's Start, the guard, and the run left.
     void cmdPractise_Click();
 
 private:

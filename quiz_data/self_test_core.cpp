@@ -64,13 +64,13 @@ SelfTestCore::Step SelfTestCore::Next(Order order)
 {
     Step step;
     if (Practising()) {
-        if (m_quiz.AlphaCount == m_practiceCount) {
+        if (!m_watch.BeganElsewhere()) {
             step.practice = true;
             step.question = AskPracticeQuestion();
             return step;
         }
-        // Another window has moved the shared counter: the round ends, and Next goes on from
-        // the counter as in a run.
+        // Another window's Start has begun a new run: the round ends, and Next goes on from the
+        // counter as in a run.
         LeaveRun();
         step.left = Left::Round;
     }
@@ -229,7 +229,16 @@ void SelfTestCore::BeginPractice()
         m_practiceNames.push_back(m_toPractise.at(At(i)));
     m_practice = {};
     ++m_practiceNumber;
-    m_practiceCount = m_quiz.AlphaCount;
+}
+
+bool SelfTestCore::Practise()
+{
+    // The flags to practise are the run's, and so is the round: after another window's Start
+    // they belong to a run left behind, as they would at this window's own Start.
+    if (!m_watch.BeganElsewhere())
+        return true;
+    LeaveRun();
+    return false;
 }
 
 bool SelfTestCore::EndPractice()

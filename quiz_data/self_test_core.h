@@ -17,7 +17,8 @@ class QuizState;
 //
 // A run asks each flag once, on the shared counter, and another window's Start begins a new one
 // (RunWatch). A practice round asks the flags still missed, each once, in an order of its own,
-// and never moves the shared counters or orders; it lasts until the shared counter moves under it.
+// and never moves the shared counters or orders; it belongs to the run, and so ends, as the offer
+// of one does, when another window's Start begins a new run.
 class SelfTestCore {
 public:
     static constexpr int Answers = 4;
@@ -57,7 +58,7 @@ public:
     // What a Next left behind before its question or guard.
     enum class Left {
         Nothing,
-        Round, // the practice round, under which the shared counter moved: Next went on as a run's
+        Round, // the practice round, as another window's Start began a new run: Next went on as a run's
         Run,   // the run before the question's: finished, or begun anew by another window's Start
     };
 
@@ -89,8 +90,8 @@ public:
     void Start();
 
     // Next in `order` (Alphabetic or Random). During a practice round: the round's next question,
-    // or its guard once every flag of the round has been asked; but when the shared counter has
-    // moved under the round, the run is left and Next goes on as a run's. Otherwise the guard
+    // or its guard once every flag of the round has been asked; but after another window's Start
+    // the run is left and Next goes on as a run's. Otherwise the guard
     // once the counter is at or past the list's end, where nothing moves; or the counter moved on
     // and the flag there asked, in list order or in the random order, the run counted (a question
     // after a finished run, or after another window's Start, leaves the run for a new one). The
@@ -112,8 +113,12 @@ public:
     // practise. Returns whether it ended the run.
     bool EndRun();
 
+    // Practise Missed pressed: whether a round of the flags to practise may begin. After another
+    // window's Start it may not: the run is left (LeaveRun), and nothing is offered any more.
+    bool Practise();
+
     // Practise Missed, once its message is closed: a new practice round of the flags to practise,
-    // in a random order; no question on screen.
+    // in a random order; no question on screen. Only after Practise() said yes.
     void BeginPractice();
 
     // Ends the practice round at Next's guard, when it has no result yet: its last question, if
@@ -187,11 +192,10 @@ private:
 
     std::vector<std::string> m_toPractise;
     // A practice round: its own order of the flags (empty when no round is on), its number since
-    // the run ended, its own count, and the shared counter as it found it.
+    // the run ended, and its own count.
     std::vector<std::string> m_practiceNames;
     int m_practiceNumber = 0;
     Round m_practice;
-    int m_practiceCount = 0;
 
     // The question on screen, and whether its right answer has been selected.
     std::string m_onScreen;

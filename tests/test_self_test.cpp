@@ -764,6 +764,40 @@ private slots:
         QVERIFY(test.Practise()->isHidden());
     }
 
+    // After another window's Start the flags listed belong to a run left behind: Practise Missed
+    // starts no round, says to press Start as at a run's end, and the run's result stays as the
+    // last run's; Next goes on from the counter as it would without the button.
+    void practiseMissedAfterAnotherWindowsStart()
+    {
+        SelfTest test;
+        test.RunMissing({1});
+        QVERIFY(test.Practise()->isVisible());
+        test.main.Trigger("mnuField1");
+        QWidget* learn1 = test.main.Current()->widget();
+        learn1->findChild<QPushButton*>("Command1")->click();
+        for (int k = 0; k < 3; ++k)
+            learn1->findChild<QPushButton*>("Command2")->click();
+        test.main.Trigger("xForm2");
+        QCOMPARE(test.Quiz().AlphaCount, 2);
+
+        test.Practise()->setFocus(Qt::MouseFocusReason);
+        test.Shown().clear();
+        test.Practise()->click();
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
+        QVERIFY(test.Practise()->isHidden());
+        QCOMPARE(test.Score(), QString());
+        QCOMPARE(test.Missed(), "Last run: Alphabetic, the learning order: 12 of 13 right at the first try");
+        QCOMPARE(test.Listed(), QStringList());
+        QCOMPARE(test.form->focusWidget(), test.Control<QPushButton>("Command1"));
+
+        test.Shown().clear();
+        test.Next();
+        QCOMPARE(test.Shown(), QStringList());
+        QCOMPARE(test.RightAnswer(), DefaultNames[3]);
+        QCOMPARE(test.Quiz().AlphaCount, 3);
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Question 1 of 10 · 0 right at the first try"));
+    }
+
     void previousFlagNamed_data()
     {
         QTest::addColumn<QString>("answers"); // to the first question: "r" right, "w" wrong

@@ -85,6 +85,10 @@ struct SelfTestPlay {
             } else if (step == u"R") {
                 state.quiz.RandomOrder = SomeOrder;
             } else if (step == u"P") {
+                if (!core.Practise()) {
+                    played << QStringLiteral("refused");
+                    continue;
+                }
                 core.BeginPractice();
                 practised.clear();
             } else if (step == u"L1") {
@@ -281,6 +285,14 @@ private slots:
             << "alphabetic 0/1 of 13" << "alphabetic 0/13" << QStringList();
         QTest::newRow("Start during a practice round") << "S " + RunOf({1}) + " P p S a" << (Positions(0, 12) << "p" << "0")
                                                        << "alphabetic 0/1 of 13" << "alphabetic 12/13" << QStringList();
+        // After another window's Start, Practise Missed is refused and the old run left: Next
+        // asks the flag after the counter, as it would without the button.
+        QTest::newRow("Practise Missed after Learn 1's Start and three flags")
+            << "S " + RunOf({1}) + " L1 N1 N1 N1 P a" << (Positions(0, 12) << "refused" << "3") << "alphabetic 0/1 of 10"
+            << "alphabetic 12/13" << QStringList();
+        QTest::newRow("Practise Missed after Learn 2's Start") << "S " + RunOf({1}) + " L2 P a"
+                                                               << (Positions(0, 12) << "refused" << "5")
+                                                               << "alphabetic 0/1 of 8" << "alphabetic 12/13" << QStringList();
         // A question after a finished run begins a new one, as another window's Start does.
         QTest::newRow("Learn 1's Start after a run") << "S " + RunOf({2}) + " L1 a" << (Positions(0, 12) << "run left" << "0")
                                                      << "alphabetic 0/1 of 13" << "alphabetic 12/13" << QStringList();
