@@ -48,11 +48,8 @@ private:
     QRadioButton& Option2(int index) const;
 
     // What follows a message box, once the user has closed it.
-    // After "Corect": writes the name beside the flag `flag` and takes the pair away.
-    void WriteMatch(short flag, short name);
-    // After the guard at the end of a run, and after its last pair: the run's wrong tries in all,
-    // under the page's.
-    void ShowRunTries();
+    void WriteMatch(short flag, short name); // after "Corect": the name beside the flag `flag`, the pair taken away
+    void ShowRunTries();                     // after the guard at a run's end: its wrong tries in all
 
     // Shows what a pick led to: a wrong try counted, or the match told.
     void ShowPick(const MatchingCore::Pick& pick);
