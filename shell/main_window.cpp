@@ -10,6 +10,7 @@
 #include "shell/about_window.h"
 #include "shell/help_window.h"
 #include "shell/welcome_window.h"
+#include "shell/window_buttons.h"
 #include "ui_main_window.h"
 #include "widgets/focus_chain.h"
 #include "widgets/layout_scale.h"
@@ -87,6 +88,10 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, NameKey 
       m_pictures(std::move(appFolder), std::move(key))
 {
     m_ui->setupUi(this);
+    // The desktop's frame is left as Qt made it; a browser's loses its window buttons.
+    const Qt::WindowFlags frameFlags = FrameWindowFlags(windowFlags());
+    if (frameFlags != windowFlags())
+        setWindowFlags(frameFlags);
     setWindowIcon(ProgramIcon(qApp->devicePixelRatio()));
     // The frame's actions belong to the frame, not to the menu bar, so that swapping the menu
     // bar's contents for a child's menu never deletes them.
@@ -210,9 +215,9 @@ QMdiSubWindow* MDIForm1::Window(Child child) const
 
 QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, State state)
 {
-    Qt::WindowFlags flags = Qt::SubWindow;
-    if (frame == Frame::NoControlBox || frame == Frame::FixedDialog)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags flags = frame == Frame::Sizable
+                                      ? ControlBoxWindowFlags()
+                                      : Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
     const QSize restoredClientSize = form->size();
     QMdiSubWindow* subWindow = frame == Frame::FixedDialog ? new FixedSizeSubWindow(flags)

@@ -64,12 +64,13 @@ public:
     FlagPictures& Pictures() { return m_pictures; }
 
 protected:
-    // Closing the frame, by "Exit" or by its window button, ends the program.
+    // Closing the frame, by "Exit" or by its window button where it has one, ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Sizable: the platform's window buttons. NoControlBox: a title bar without buttons or system
-    // menu. FixedDialog: as NoControlBox, and the window keeps its own size.
+    // Sizable: a control box, with the window buttons this system gives it (window_buttons.h).
+    // NoControlBox: a title bar without buttons or system menu. FixedDialog: as NoControlBox, and
+    // the window keeps its own size.
     enum class Frame { Sizable, NoControlBox, FixedDialog };
     enum class State { Normal, Maximised };
 

@@ -10,6 +10,7 @@
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
 #include "shell/command_line.h"
+#include "shell/frame_display.h"
 #include "shell/main_window.h"
 #include "translations/language.h"
 
@@ -97,7 +98,7 @@ int RunProgram(int& argc, char* argv[])
     // and the list of the user's language is read where there is one.
     MDIForm1 mainWindow(platform, appFolder, FileNameKey, ProvinceListFor(language), random);
     mainWindow.MDIForm_Load();
-    mainWindow.showMaximized();
+    ShowFrame(mainWindow);
     return QApplication::exec();
 }
 

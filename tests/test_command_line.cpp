@@ -49,6 +49,39 @@ QString Help()
              "                         it, the desktop's language.\n";
 }
 
+// The columns of a table of lines: the arguments, what they ask for, the language they name and
+// the answer (for the version the whole of it, for a mistake its first line).
+void LineColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<std::optional<Language>>("language");
+    QTest::addColumn<QString>("answer");
+}
+
+// Whether `commandLine` is what a row of LineColumns expects.
+void Expect(const CommandLine& commandLine, Request request, const std::optional<Language>& language,
+            const QString& answer)
+{
+    QCOMPARE(commandLine.request, request);
+    QCOMPARE(commandLine.language, language);
+    switch (request) {
+    case Request::Run:
+        QCOMPARE(commandLine.text, QString());
+        break;
+    case Request::Help:
+        // Qt's options, when they are read, never show in the help.
+        QCOMPARE(commandLine.text, Help());
+        break;
+    case Request::Version:
+        QCOMPARE(commandLine.text, answer);
+        break;
+    case Request::Mistake:
+        QCOMPARE(commandLine.text, answer + u'\n' + u'\n' + Help());
+        break;
+    }
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -59,10 +92,7 @@ private slots:
     // whole of it, for a mistake its first line, which the help follows.
     void read_data()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<Request>("request");
-        QTest::addColumn<std::optional<Language>>("language");
-        QTest::addColumn<QString>("answer");
+        LineColumns();
 
         const std::optional<Language> desktop;
         const std::optional<Language> french = Language::French;
@@ -114,23 +144,7 @@ private slots:
         QFETCH(std::optional<Language>, language);
         QFETCH(QString, answer);
 
-        const CommandLine commandLine = Read(arguments);
-        QCOMPARE(commandLine.request, request);
-        QCOMPARE(commandLine.language, language);
-        switch (request) {
-        case Request::Run:
-            QCOMPARE(commandLine.text, QString());
-            break;
-        case Request::Help:
-            QCOMPARE(commandLine.text, Help());
-            break;
-        case Request::Version:
-            QCOMPARE(commandLine.text, answer);
-            break;
-        case Request::Mistake:
-            QCOMPARE(commandLine.text, answer + u'\n' + u'\n' + Help());
-            break;
-        }
+        Expect(Read(arguments), request, language, answer);
     }
 
     // Read before the application exists, Qt's own options are still in the line: they are let
@@ -138,10 +152,7 @@ private slots:
     // after the application has taken Qt's out.
     void readWithQtOptions_data()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<Request>("request");
-        QTest::addColumn<std::optional<Language>>("language");
-        QTest::addColumn<QString>("answer");
+        LineColumns();
 
         const std::optional<Language> desktop;
         const std::optional<Language> french = Language::French;
@@ -173,17 +184,9 @@ private slots:
         QFETCH(std::optional<Language>, language);
         QFETCH(QString, answer);
 
-        const CommandLine commandLine = vexlore::ReadCommandLine(
-            QStringList{QCoreApplication::arguments().constFirst()} + arguments, vexlore::QtOptions::StillIn);
-        QCOMPARE(commandLine.request, request);
-        QCOMPARE(commandLine.language, language);
-        if (request == Request::Version)
-            QCOMPARE(commandLine.text, answer);
-        // Qt's options never show in the help.
-        if (request == Request::Help)
-            QCOMPARE(commandLine.text, Help());
-        if (request == Request::Mistake)
-            QCOMPARE(commandLine.text, answer + u'\n' + u'\n' + Help());
+        Expect(vexlore::ReadCommandLine(QStringList{QCoreApplication::arguments().constFirst()} + arguments,
+                                        vexlore::QtOptions::StillIn),
+               request, language, answer);
     }
 
     // The language the command line names wins over the desktop's, both ways; without one the

@@ -249,6 +249,43 @@ private slots:
         QTRY_COMPARE(main.window->windowTitle(), QStringLiteral("MDIForm1 - [Welcome]"));
     }
 
+    // On the desktop the frame and every window with a control box keep the platform's window
+    // buttons: a maximised window's stand in the menu bar, and restore or minimise it.
+    void desktopKeepsThePlatformsWindowButtons_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<MDIForm1::Child>("child");
+        QTest::newRow("Help") << "mnuHelp1" << MDIForm1::Child::Help;
+        QTest::newRow("Learn 1") << "mnuField1" << MDIForm1::Child::Learn1;
+        QTest::newRow("Learn 2") << "mnufield2" << MDIForm1::Child::Learn2;
+        QTest::newRow("Self Test") << "xself" << MDIForm1::Child::SelfTest;
+    }
+
+    void desktopKeepsThePlatformsWindowButtons()
+    {
+        QFETCH(QString, command);
+        QFETCH(MDIForm1::Child, child);
+        AppFixture app;
+        MainWindowDriver main(app.Folder());
+        const Qt::WindowFlags frameButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        QCOMPARE(main.window->windowFlags() & frameButtons, frameButtons);
+        QVERIFY(!(main.window->windowFlags() & Qt::CustomizeWindowHint));
+
+        main.Trigger(qPrintable(command));
+        QMdiSubWindow* opened = main.window->Window(child);
+        QVERIFY(opened->isMaximized());
+        ClickCornerButton(*main.window->menuBar(), 1);
+        main.Settle();
+        QVERIFY(!opened->isMaximized() && !opened->isMinimized());
+
+        opened->showMaximized();
+        main.Settle();
+        ClickCornerButton(*main.window->menuBar(), 0);
+        main.Settle();
+        QVERIFY(opened->isMinimized());
+    }
+
     // "Exit" and the frame's own close button end the program through the platform, which in a
     // browser lets the page say so.
     void exitEndsTheProgramWithChildrenOpen_data()

@@ -152,6 +152,18 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def drag(self, start, end, steps=5):
+        """Presses the left mouse button at `start`, moves with it held to `end` and releases it
+        there, in CSS pixels of the page."""
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=start[0], y=start[1], button="left",
+                  buttons=1, clickCount=1)
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="left", buttons=1)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=end[0], y=end[1], button="left",
+                  buttons=0, clickCount=1)
+
     def console(self):
         """The console messages and uncaught exceptions so far, as text."""
         lines = []
@@ -180,6 +192,7 @@ KEYS = {
     "Left": dict(name="ArrowLeft", key_code=37),
     "Down": dict(name="ArrowDown", key_code=40),
     "1": dict(name="1", text="1", code="Digit1", key_code=49),
+    "Ctrl+F4": dict(name="F4", code="F4", key_code=115, modifiers=2),
 }
 
 

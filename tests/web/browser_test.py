@@ -132,6 +132,96 @@ class Pupil:
         self.browser.close()
 
 
+# Where Qt's browser platform draws the frame's title bar and, below it, the menu bar: the rows
+# of the page at a device pixel ratio of 1. The right end of the menu bar holds a maximised
+# window's close button, this many pixels wide.
+TITLE_BAR = (4, 22)
+MENU_BAR = (26, 44)
+CLOSE_BUTTON_WIDTH = 21
+# Where the buttons that the frame no longer has stood, counted from the page's right edge: the
+# frame's restore and close buttons in its title bar, and a maximised window's minimise and
+# restore buttons in the menu bar.
+FRAME_BUTTONS = (27, 11)
+CHILD_BUTTONS = (51, 32)
+
+
+def same(image, other):
+    return ImageChops.difference(image, other).getbbox() is None
+
+
+def title_bar_end(screen):
+    return screen.crop((screen.width - 100, TITLE_BAR[0], screen.width, TITLE_BAR[1]))
+
+
+def plain(image):
+    """Whether `image` is all one colour."""
+    return len(image.getcolors(image.width * image.height)) == 1
+
+
+def menu_bar_end(screen):
+    """The right end of the menu bar, left of a maximised window's close button."""
+    return screen.crop((screen.width - 100, MENU_BAR[0], screen.width - CLOSE_BUTTON_WIDTH, MENU_BAR[1]))
+
+
+def close_button(screen):
+    return screen.crop((screen.width - CLOSE_BUTTON_WIDTH, MENU_BAR[0], screen.width, MENU_BAR[1]))
+
+
+def untouched(pupil, action):
+    """Whether `action` leaves the screen as it was, and the program running."""
+    before = pupil.screen
+    action()
+    time.sleep(0.5)
+    pupil.screen = pupil.settled()
+    return pupil.ended_page() is None and same(pupil.screen, before)
+
+
+def click_each(pupil, places, y):
+    for x in places:
+        pupil.browser.click(pupil.screen.width - x, y)
+
+
+def frame_buttons(url):
+    """The frame's title bar has no window buttons; neither a click at their places nor a drag of
+    the title bar moves, shrinks or closes the frame."""
+    pupil = Pupil(url)
+    try:
+        title = sum(TITLE_BAR) // 2
+        middle = pupil.screen.width // 2
+        check(plain(title_bar_end(pupil.screen)), "the frame's title bar shows no window buttons")
+        check(untouched(pupil, lambda: click_each(pupil, FRAME_BUTTONS, title))
+              and untouched(pupil, lambda: pupil.browser.drag((middle, title), (middle + 100, 300))),
+              "clicks where the frame's restore and close buttons stood, and a drag of its title bar, change nothing")
+    finally:
+        pupil.close()
+
+
+def child_window_buttons(url, shots):
+    """Help and the exercises, maximised, show only their close button, and close by their own
+    Exit or by Ctrl+F4."""
+    pupil = Pupil(url)
+    try:
+        welcome = pupil.screen
+        for name, opening, closing, closed_by in [
+            ("Help", ("Alt", "Enter"), ("Alt", "Enter"), "its own Exit"),
+            ("Learn 1", ("Alt", "Right", "Enter"), ("Ctrl+F4",), "Ctrl+F4"),
+            ("Learn 2", ("Alt", "Right", "Right", "Enter"), ("Alt", "Enter"), "its own Exit"),
+            ("Self Test", ("Alt", "Right", "Right", "Right", "Enter"), ("Ctrl+F4",), "Ctrl+F4"),
+        ]:
+            if not check(pupil.keys(*opening), f"{name} opens"):
+                continue
+            pupil.save(shots, "buttons_" + name.lower().replace(" ", "") + ".png")
+            check(same(menu_bar_end(pupil.screen), menu_bar_end(welcome))
+                  and not same(close_button(pupil.screen), close_button(welcome)),
+                  f"{name}, maximised, shows its close button and neither a restore nor a minimise button")
+            check(untouched(pupil, lambda: click_each(pupil, CHILD_BUTTONS, sum(MENU_BAR) // 2)),
+                  f"clicks where {name}'s minimise and restore buttons stood change nothing")
+            check(pupil.keys(*closing) and same(pupil.screen, welcome),
+                  f"{closed_by} closes {name}, and the welcome window is back as it was")
+    finally:
+        pupil.close()
+
+
 def picture(data, name):
     return Image.open(os.path.join(data, "Pennox", name))
 
@@ -159,14 +249,128 @@ def welcome_and_learn1(url, data, shots, logo):
               "the flag on screen is the list's first picture, pixel for pixel")
         check(reads(pupil.screen, "eng", "Alberta"), "its name is shown")
         pupil.save(shots, "learn1.png")
-        # A Chromebook's browser window, shorter than the windows are laid out for.
+    finally:
+        pupil.close()
+
+
+def word_boxes(image, language):
+    """The words Tesseract reads on `image`, each as (text in lower case, centre x, centre y)."""
+    grey = ImageOps.grayscale(image).resize((image.width * 2, image.height * 2), Image.LANCZOS)
+    with tempfile.NamedTemporaryFile(suffix=".png") as file:
+        grey.save(file.name)
+        table = subprocess.run(["tesseract", file.name, "-", "-l", language, "--psm", "11", "tsv"],
+                               capture_output=True, text=True, check=True).stdout
+    boxes = []
+    for row in table.splitlines()[1:]:
+        cells = row.split("\t")
+        # A button's focus frame is often read as a bar beside its word.
+        word = re.sub(r"[^\w/]", "", cells[11].lower()) if len(cells) == 12 else ""
+        if word:
+            left, top, width, height = (int(cell) for cell in cells[6:10])
+            boxes.append((word, (left + width // 2) // 2, (top + height // 2) // 2))
+    return boxes
+
+
+def where(image, language, word):
+    """The centre of the first place `word` is read on `image`, or None."""
+    return next(((x, y) for text, x, y in word_boxes(image, language) if text == word.lower()), None)
+
+
+def places(images, language):
+    """Where each word is read on any of `images`: the button with the focus wears a frame that
+    Tesseract cannot read through, so a second screen with the focus elsewhere reads it."""
+    found = {}
+    for image in images:
+        for text, x, y in word_boxes(image, language):
+            found.setdefault(text, (x, y))
+    return found
+
+
+def all_on_screen(found, *words):
+    """Whether every one of `words` was read, each where it stands."""
+    missing = [word for word in words if word.lower() not in found]
+    if missing:
+        print(f"      not read: {missing}; read: {sorted(found)}")
+    return not missing
+
+
+def tap(pupil, point):
+    """Taps the touch screen at `point` and returns whether the screen changed."""
+    before = pupil.screen
+    for kind, points in (("touchStart", [{"x": point[0], "y": point[1]}]), ("touchEnd", [])):
+        pupil.browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+    pupil.screen = pupil.settled(unlike=before, seconds=15)
+    return ImageChops.difference(pupil.screen, before).getbbox() is not None
+
+
+def flag_rows(screen, x, top):
+    """The vertical extents of the flag pictures that the column `x` crosses below `top`: runs of
+    pixels unlike the window's background, a little apart, each as tall as a flag."""
+    background = screen.getpixel((x, top))
+    runs = []
+    for y in range(top, screen.height):
+        if screen.getpixel((x, y)) == background:
+            continue
+        if runs and y - runs[-1][1] <= 8:
+            runs[-1][1] = y
+        else:
+            runs.append([y, y])
+    return [(start, end) for start, end in runs if end - start >= 40]
+
+
+def chromebook(url, shots):
+    """A Chromebook's page, 1366 x 650: the page never scrolls, and Learn 1 and Learn 2 are played
+    whole on it by keys and by taps, every control on screen."""
+    pupil = Pupil(url)
+    try:
         pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1366, height=650, deviceScaleFactor=1, mobile=False)
+        pupil.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         pupil.screen = pupil.settled(unlike=pupil.screen)
-        pupil.browser.evaluate("window.scrollTo(0, document.documentElement.scrollHeight)")
-        pupil.screen = pupil.settled(unlike=pupil.screen)
-        check(pupil.browser.evaluate("scrollY") >= 60 and reads(pupil.screen, "eng", "Start"),
-              "in a shorter browser window the page scrolls down to Learn 1's buttons")
-        pupil.save(shots, "learn1_short_window.png")
+        check(pupil.browser.evaluate("document.documentElement.scrollHeight <= innerHeight "
+                                     "&& document.documentElement.scrollWidth <= innerWidth"),
+              "at 1366 x 650 the page has nothing to scroll")
+        opened = pupil.keys("Alt", "Right", "Enter")
+        on_start = pupil.screen
+        pupil.keys("Tab")
+        found = places([on_start, pupil.screen], "eng")
+        check(opened and all_on_screen(found, "Select", "Mode", "Method", "Hide", "Random", "Start", "Next", "Show"),
+              "Learn 1 opens with every control on screen")
+        check(pupil.keys("Shift+Tab", "Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"),
+              "Start, by Space, shows its box")
+        check(pupil.keys("Enter") and pupil.keys("Tab", "Space") and reads(pupil.screen, "eng", "Alberta", "Flag 1 of 13"),
+              "Enter closes it, and Next by keys shows the first flag")
+        pupil.save(shots, "chromebook_learn1.png")
+        check("next" in found and tap(pupil, found["next"])
+              and reads(pupil.screen, "eng", "British Columbia", "Flag 2 of 13"),
+              "a tap on Next shows the second flag")
+        check("start" in found and tap(pupil, found["start"]) and reads(pupil.screen, "eng", "Click on NEXT to Continue"),
+              "a tap on Start shows its box")
+        check(pupil.keys("Enter") and pupil.keys("Ctrl+F4"), "the box closed, Ctrl+F4 closes Learn 1")
+
+        opened = pupil.keys("Alt", "Right", "Right", "Enter")
+        on_next = pupil.screen
+        pupil.keys("Tab")
+        check(opened and all_on_screen(places([on_next, pupil.screen], "eng"), "Match", "Mode", "Alphabetic", "Random",
+                                       "Start", "Next"),
+              "Learn 2 opens with every control on screen")
+        pupil.keys("Shift+Tab")
+        check(pupil.keys("Enter") and reads(pupil.screen, "eng", "Page 1 of 3", "Manitoba"), "Enter on Next shows a page")
+        # The page's flags, in the list's order from the top: Alberta, British Columbia, Manitoba
+        # and New Brunswick.
+        rows = flag_rows(pupil.screen, 90, where(pupil.screen, "eng", "Match")[1] + 15)
+        check(len(rows) == 4, f"the page's four flags stand one above the other ({rows})")
+        pupil.save(shots, "chromebook_learn2.png")
+        for index, name in enumerate(["Manitoba", "Alberta", "New Brunswick"]):
+            words = name.split()
+            place = where(pupil.screen, "eng", words[-1])
+            if not check(place is not None and len(rows) == 4 and tap(pupil, place), f"a tap picks the name {name}"):
+                continue
+            flag = {"Alberta": 0, "Manitoba": 2, "New Brunswick": 3}[name]
+            check(tap(pupil, (90, sum(rows[flag]) // 2)) and reads(pupil.screen, "eng", "Corect"),
+                  f"a tap on {name}'s flag picture pairs it: Corect")
+            check(pupil.keys("Enter"), "Enter closes the box")
+        check(reads(pupil.screen, "eng", "0 wrong tries"), "no wrong try was counted")
+        pupil.save(shots, "chromebook_learn2_matched.png")
     finally:
         pupil.close()
 
@@ -298,6 +502,9 @@ def main():
     try:
         for name, run in [
             ("welcome and Learn 1", lambda: welcome_and_learn1(server.url, options.data, options.shots, logo)),
+            ("the frame's window buttons", lambda: frame_buttons(server.url)),
+            ("the window buttons of Help and the exercises", lambda: child_window_buttons(server.url, options.shots)),
+            ("a Chromebook's page", lambda: chromebook(server.url, options.shots)),
             ("Self Test", lambda: self_test(server.url, options.data, options.shots)),
             ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),

@@ -1,0 +1,12 @@
+#include "shell/frame_display.h"
+
+#include <QWidget>
+
+namespace vexlore {
+
+void ShowFrame(QWidget& frame)
+{
+    frame.showMaximized();
+}
+
+} // namespace vexlore
