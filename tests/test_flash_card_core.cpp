@@ -1,6 +1,8 @@
 #include "core_quiz.h"
 
 #include "quiz_data/flash_card_core.h"
+#include "quiz_data/matching_core.h"
+#include "quiz_data/self_test_core.h"
 
 #include <QString>
 #include <QRegularExpression>
@@ -38,8 +40,9 @@ private slots:
     void nexts_data()
     {
         // The steps: "S" Start, "a" and "r" a Next in alphabetic or random mode, "=A,R" the
-        // counters set as another window left them. Then what each Next gave, and the counters
-        // at the end.
+        // counters set as another window left them, "2" Learn 2's Start and one alphabetic page,
+        // "3" Self Test's Start, "7" Self Test's Start and seven questions. Then what each Next
+        // gave, and the counters at the end.
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("played");
         QTest::addColumn<int>("alphaCount");
@@ -70,6 +73,14 @@ private slots:
         // Both at the end: the random counter's guard, in either mode.
         QTest::newRow("both counters at the end") << "=12,12ar" << QStringList{"random end", "random end"} << 12 << 12;
         QTest::newRow("counter moved on by another window") << "S=6,-1aa" << QStringList{"8", "9"} << 8 << -1;
+        // Self Test has shown the first seven flags: the run goes on with the eighth.
+        QTest::newRow("counter moved on by Self Test") << "7aaaaaa" << places(8, 13) << 12 << -1;
+        // Learn 2's Start sets the counters to 0 and its page moves the alphabetic one to 4: the
+        // run goes on at the sixth flag.
+        QTest::newRow("counter moved by Learn 2") << "Saaa2aaa" << QStringList{"1", "2", "3", "6", "7", "8"} << 7 << 0;
+        // Another window's Start sets the counters back: the run begins again.
+        QTest::newRow("new run after another window's Start") << "S" + QString(13, u'a') + "3aa" << (places(1, 13) << "1" << "2")
+                                                              << 1 << -1;
     }
 
     void nexts()
@@ -80,11 +91,20 @@ private slots:
         QFETCH(int, randomCount);
         CoreQuiz state;
         FlashCardCore core(state.quiz);
+        vexlore::MatchingCore learn2(state.quiz);
+        vexlore::SelfTestCore selfTest(state.quiz);
         QStringList seen;
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const QChar step = steps[i];
             if (step == u'S') {
                 core.Start();
+            } else if (step == u'2') {
+                learn2.Start();
+                learn2.Next(true);
+            } else if (step == u'3' || step == u'7') {
+                selfTest.Start();
+                for (int k = 0; k < (step == u'7' ? 7 : 0); ++k)
+                    selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic);
             } else if (step == u'=') {
                 const qsizetype end = steps.indexOf(QRegularExpression(QStringLiteral("[a-zS]")), i);
                 const QStringList counters = steps.mid(i + 1, end - i - 1).split(u',');
