@@ -2,6 +2,7 @@
 
 #include "quiz_data/flash_card_core.h"
 #include "quiz_data/matching_core.h"
+#include "quiz_data/self_test_core.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace {
 
 // Plays `steps` on a Learn 2 core over `state`, each a word: "S" Start, "a" and "r" a Next in
 // alphabetic or random mode, "=A,R" the counters set as another window left them, "L1" Learn 1's
-// Start, "f0" to "f3" a pick of the flag of that slot, "n0" to "n3" a pick of the name button
+// Start, "T5" and "T6" Self Test's Start and that many questions, "f0" to "f3" a pick of the flag of that slot, "n0" to "n3" a pick of the name button
 // that carries that slot's name, "f5" and "n5" the no-pick slots. Returns what each Next and
 // pick gave: a page's place and the first entry it read ("2@4": page 2 from list position or
 // random slot 4), "end" or "random end" for a guard; "-" for a pick that did nothing, "w" a wrong
@@ -28,12 +29,17 @@ QStringList Play(CoreQuiz& state, MatchingCore& core, const QString& steps)
 {
     QStringList played;
     FlashCardCore learn1(state.quiz);
+    vexlore::SelfTestCore selfTest(state.quiz);
     MatchingCore::Page page;
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == u"S") {
             core.Start();
         } else if (step == u"L1") {
             learn1.Start();
+        } else if (step.startsWith(u'T')) {
+            selfTest.Start();
+            for (int k = 0; k < step.mid(1).toInt(); ++k)
+                selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic);
         } else if (step.startsWith(u'=')) {
             const QStringList counters = step.mid(1).split(u',');
             state.quiz.AlphaCount = counters[0].toInt();
@@ -104,6 +110,8 @@ private slots:
         // is the second, as it holds more of the second page's flags than of the third's.
         QTest::newRow("counter moved to 4") << "=4,-1 a a a" << QStringList{"2@4", "3@8", "end"} << 12 << -1;
         QTest::newRow("counter moved to 5") << "=5,-1 a a a" << QStringList{"2@5", "3@9", "end"} << 13 << -1;
+        QTest::newRow("counter moved by Self Test to 4") << "T5 a a a" << QStringList{"2@4", "3@8", "end"} << 12 << -1;
+        QTest::newRow("counter moved by Self Test to 5") << "T6 a a a" << QStringList{"2@5", "3@9", "end"} << 13 << -1;
         // Next from the counters as another window left them: never outside the list or order.
         QTest::newRow("as the program starts") << "a" << QStringList{"1@0"} << 4 << 0;
         QTest::newRow("alphabetic at -1") << "=-1,-1 a" << QStringList{"1@0"} << 4 << -1;
@@ -166,6 +174,10 @@ private slots:
         QTest::newRow("the run's last pair")
             << "S a a a n1 f0 n0 n1 f1 n2 f2 n3 f3"
             << QStringList{"1@0", "2@4", "3@8", "-", "w", "m", "-", "m", "-", "m", "-", "M"} << 1 << 1;
+        QTest::newRow("no wrong try in the run") << "S a" + MatchPage + " a" + MatchPage + " a" + MatchPage
+            << QStringList{"1@0", "-", "m", "-", "m", "-", "m", "-", "m", "2@4", "-", "m", "-", "m", "-", "m", "-", "m",
+                           "3@8", "-", "m", "-", "m", "-", "m", "-", "M"}
+            << 0 << 0;
         QTest::newRow("a random run's last pair")
             << "S r r r" + MatchPage << QStringList{"1@0", "2@4", "3@8", "-", "m", "-", "m", "-", "m", "-", "M"} << 0 << 0;
         QTest::newRow("a page's last pair, pages left") << "S a" + MatchPage
