@@ -248,6 +248,12 @@ private slots:
             << "S a:r a:wr a:rw" << Positions(0, 2) << "alphabetic 2/3 of 13" << "" << QStringList();
         QTest::newRow("a question left unanswered") << "S a:r a:r a:r a a:r" << Positions(0, 4) << "alphabetic 4/5 of 13" << ""
                                                     << QStringList();
+        QTest::newRow("a second answer after a miss, the last question too")
+            << "S " + RunOf({}).section(u' ', 0, 0) + " a:wr a:rw " + RunOf({}).section(u' ', 3, 11) + " a:wwr"
+            << Positions(0, 12) << "alphabetic 11/13 of 13" << "" << QStringList{"British Columbia", "Yukon"};
+        QTest::newRow("Learn 1's Start in the middle of a whole run")
+            << "S a:w a:w a:w a:w a:w a:w L1 " + RunOf({12}) << (Positions(0, 5) << "run left" << Positions(0, 12))
+            << "alphabetic 12/13 of 13" << "" << QStringList{"Yukon"};
         // The last question unanswered: the Next that finds the run over ends it.
         QTest::newRow("the last question unanswered")
             << "S " + RunOf({}).section(u' ', 0, 11) + " a a" << (Positions(0, 12) << "end") << "alphabetic 12/13 of 13" << ""
@@ -342,7 +348,7 @@ private slots:
         QTest::newRow("the last question unanswered") << "S " + RunOf({1}) + " P p p" << (run + QStringList{"p", "end"})
                                                       << "0/1 of 1" << QStringList{"British Columbia"}
                                                       << QStringList{"British Columbia"};
-        // Learn 1 without a Start moves nothing at the end of a run: the round goes on.
+        // Learn 1's Next moves nothing at the end of a run: the round goes on.
         QTest::newRow("Learn 1's Next during the round") << "S " + QString(RunOf({})).replace(QStringLiteral(":r"), QString()) + " a P p N1 p"
                                                          << (run + QStringList{"end", "p", "p"}) << "0/2 of 13"
                                                          << QStringList() << QStringList{"all"};
