@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "quiz_data/flash_card_core.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class FlagPictures;
 class QuizState;
 
 // Learn 1, the flash cards: one flag at a time, its name shown or hidden, in list order or in
-// a random order made at each Start.
+// a random order made at each Start. Its rules are FlashCardCore's; the window shows what it says.
 class Form2 : public QWidget {
     Q_OBJECT
 
@@ -33,12 +34,8 @@ public:
     void xForm2_Click();   // Exit
 
 private:
-    // Shows on the progress line the place of the flag just shown: `place` is the run's counter
-    // of the mode, 0 for the first flag.
-    void ShowProgress(int place);
-
     std::unique_ptr<Ui::Form2> m_ui;
-    QuizState& m_quiz;
+    FlashCardCore m_core;
     FlagPictures& m_pictures;
     Platform& m_platform;
 };

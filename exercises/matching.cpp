@@ -3,7 +3,6 @@
 #include "exercises/flag_pictures.h"
 #include "failure/failure.h"
 #include "platform/handler_connection.h"
-#include "quiz_data/quiz_state.h"
 #include "ui_matching.h"
 #include "widgets/click_forwarder.h"
 #include "widgets/control_state.h"
@@ -14,53 +13,15 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace vexlore {
 
 namespace {
 
-constexpr int SlotsPerPage = 4;
-
-// A counter at or past this has shown the run's three pages.
-constexpr int RunEnd = 12;
-
-// Where a page starts reading. Another window's Start leaves a counter at -1; that counts as
-// the beginning of the list, so no position before it is ever read.
-int PageStart(int counter)
-{
-    return std::max(counter, 0);
-}
-
-// Whether a page from `counter` would read past the last list position (or RandomOrder entry).
-bool PageRunsPastTheList(int counter)
-{
-    return PageStart(counter) + SlotsPerPage - 1 > QuizState::LastPosition;
-}
-
-// How many more pages Next shows in the mode before one of its guards stops it.
-int PagesLeft(const QuizState& quiz, bool alphabetic)
-{
-    if (quiz.AlphaCount >= RunEnd)
-        return 0;
-    int counter = alphabetic ? quiz.AlphaCount : quiz.RandomCount;
-    int pages = 0;
-    while (counter < RunEnd && !PageRunsPastTheList(counter)) {
-        counter = PageStart(counter) + SlotsPerPage;
-        ++pages;
-    }
-    return pages;
-}
-
-// The place among the run's pages of the page that starts at `start` (a counter from PageStart):
-// the page of four that holds most of its flags. Where another window moved the counter, the
-// flags it showed count as the run's too.
-int PagePlace(int start)
-{
-    return (start + SlotsPerPage / 2) / SlotsPerPage + 1;
-}
+constexpr int SlotsPerPage = MatchingCore::SlotsPerPage;
 
 template <typename Control, std::size_t N>
 Control& Element(const std::array<Control*, N>& group, int index, const char* groupName)
@@ -75,7 +36,7 @@ Control& Element(const std::array<Control*, N>& group, int index, const char* gr
 } // namespace
 
 Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_core(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -106,7 +67,7 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load()
 {
-    m_quiz.ReadProvinceList("/provinces.txt");
+    m_core.Load();
     for (int i = 0; i < SlotsPerPage; ++i) {
         Option2(i).hide();
         Option1(i).hide();
@@ -117,18 +78,7 @@ void Form1::Form_Load()
 
 void Form1::Command4_Click()
 {
-    // Seeded twice here and once more by ShuffleChoices. One seeding would do; the others are
-    // kept because Learn 2's Start has always seeded so, and they cost nothing: every seeding
-    // starts a sequence of its own (RandomSource), so the orders are as random as after one.
-    m_quiz.SeedFromClock();
-    m_quiz.AlphaCount = 0;
-    m_quiz.RandomCount = 0;
-    m_quiz.PickedName = QuizState::NoPick;
-    m_quiz.PickedFlag = QuizState::NoPick;
-    m_quiz.SeedFromClock();
-    m_quiz.ShuffleProvinces();
-    m_quiz.ShuffleChoices();
-
+    m_core.Start();
     for (int i = 0; i < SlotsPerPage; ++i) {
         Option1(i).hide();
         ClearSelection(Option2(i));
@@ -139,18 +89,15 @@ void Form1::Command4_Click()
     m_ui->lblPage->clear();
     m_ui->lblWrongTries->clear();
     m_ui->lblRunTries->clear();
-    m_runOrders = m_quiz.OrdersMade();
-    m_runWrongTries = 0;
     Tell(m_platform, tr("Click on NEXT to Continue"));
 }
 
 void Form1::Command2_Click()
 {
-    m_quiz.PickedName = QuizState::NoPick;
-    m_quiz.PickedFlag = QuizState::NoPick;
-
     const bool alphabetic = m_ui->Option3->isChecked();
-    if (m_quiz.AlphaCount >= RunEnd || (alphabetic && PageRunsPastTheList(m_quiz.AlphaCount))) {
+    const std::variant<MatchingCore::Page, MatchingCore::Guard> next = m_core.Next(alphabetic);
+    const auto* guard = std::get_if<MatchingCore::Guard>(&next);
+    if (guard && *guard == MatchingCore::Guard::RunEnded) {
         Tell(m_platform, tr("Press Start to Continue"), this, &Form1::ShowRunTries);
         return;
     }
@@ -160,7 +107,14 @@ void Form1::Command2_Click()
         ClearSelection(Option2(i));
         Label1(i).setText(QString());
     }
+    // A random page is refused only here, once the name frame shows: the flags of the page
+    // before stay, and the pairs left can still be matched.
+    if (guard) {
+        Tell(m_platform, tr("Press Start to Continue"), this, &Form1::ShowRunTries);
+        return;
+    }
 
+    const MatchingCore::Page& page = std::get<MatchingCore::Page>(next);
     if (alphabetic) {
         for (int i = 0; i < SlotsPerPage; ++i) {
             ClearSelection(Option1(i));
@@ -169,53 +123,37 @@ void Form1::Command2_Click()
             Option2(i).show();
             Image1(i).show();
         }
-        m_quiz.AlphaCount = PageStart(m_quiz.AlphaCount);
-        CountPage(alphabetic, m_quiz.AlphaCount);
-        for (int i = 0; i < SlotsPerPage; ++i) {
-            const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(m_quiz.AlphaCount));
-            const QString caption = QString::fromStdString(name);
-            SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
-            SetTag(Image1(i), caption);
-            m_pictures.Show(Image1(i), name);
-            ++m_quiz.AlphaCount;
-        }
-        return;
     }
-
-    if (m_quiz.RandomCount >= RunEnd || PageRunsPastTheList(m_quiz.RandomCount)) {
-        Tell(m_platform, tr("Press Start to Continue"), this, &Form1::ShowRunTries);
-        return;
-    }
-
-    // A new page opens with no flag selected, in this mode as in the other: PickedFlag says
-    // none is picked, and a selected flag button would say otherwise.
-    m_quiz.RandomCount = PageStart(m_quiz.RandomCount);
-    CountPage(alphabetic, m_quiz.RandomCount);
+    m_ui->lblPage->setText(tr("Page %1 of %2").arg(page.place).arg(MatchingCore::RunPages));
+    m_ui->lblRunTries->clear();
+    ShowWrongTries();
     for (int i = 0; i < SlotsPerPage; ++i) {
-        ClearSelection(Option1(i));
-        const int position = m_quiz.RandomOrder.at(static_cast<std::size_t>(m_quiz.RandomCount));
-        const std::string& name = m_quiz.ProvinceNames.at(static_cast<std::size_t>(position));
+        // A new page opens with no flag selected, in this mode as in the other: PickedFlag says
+        // none is picked, and a selected flag button would say otherwise.
+        if (!alphabetic)
+            ClearSelection(Option1(i));
+        const std::string& name = page.names.at(static_cast<std::size_t>(i));
         const QString caption = QString::fromStdString(name);
-        SetCaption(Option2(m_quiz.ChoiceOrder.at(static_cast<std::size_t>(i))), caption);
-        Option2(i).show();
+        SetCaption(Option2(page.nameButtons.at(static_cast<std::size_t>(i))), caption);
+        if (!alphabetic)
+            Option2(i).show();
         SetTag(Image1(i), caption);
         m_pictures.Show(Image1(i), name);
-        Image1(i).show();
-        Option1(i).show();
-        ++m_quiz.RandomCount;
+        if (!alphabetic) {
+            Image1(i).show();
+            Option1(i).show();
+        }
     }
 }
 
 void Form1::Option1_Click(short Index)
 {
-    m_quiz.PickedFlag = Index;
-    MatchPicks();
+    ShowPick(m_core.PickFlag(Index));
 }
 
 void Form1::Option2_Click(short Index)
 {
-    m_quiz.PickedName = Index;
-    MatchPicks();
+    ShowPick(m_core.PickName(Index));
 }
 
 void Form1::xform1_Click()
@@ -223,37 +161,24 @@ void Form1::xform1_Click()
     UnloadWindow(*this);
 }
 
-void Form1::MatchPicks()
+void Form1::ShowPick(const MatchingCore::Pick& pick)
 {
-    // With either pick at the no-pick slot nothing matches: Image1(5) has no tag and Option2(5)
-    // keeps its design caption, neither of which is a province name.
-    const QString name = Tag(Image1(m_quiz.PickedFlag));
-    if (name != Caption(Option2(m_quiz.PickedName))) {
-        // A wrong pair is a flag and a name both still to match; a pick that stays on a matched
-        // (hidden) button, or on none, pairs nothing.
-        if (m_quiz.PickedFlag != QuizState::NoPick && m_quiz.PickedName != QuizState::NoPick
-            && !Option1(m_quiz.PickedFlag).isHidden() && !Option2(m_quiz.PickedName).isHidden()) {
-            ++m_wrongTries;
-            ++m_runWrongTries;
-            ShowWrongTries();
-        }
+    if (pick.kind == MatchingCore::Pick::Kind::WrongTry)
+        ShowWrongTries();
+    if (pick.kind != MatchingCore::Pick::Kind::Match)
         return;
-    }
-
     // The name is written beside its flag once the user has closed the box.
-    Tell(m_platform, tr("Corect"), this, &Form1::WriteMatch, static_cast<short>(m_quiz.PickedFlag),
-         static_cast<short>(m_quiz.PickedName));
+    Tell(m_platform, tr("Corect"), this, &Form1::WriteMatch, static_cast<short>(pick.flag),
+         static_cast<short>(pick.name));
 }
 
 void Form1::WriteMatch(short flag, short name)
 {
+    const bool runDone = m_core.TakeAway(flag, name);
     Label1(flag).setText(Tag(Image1(flag)));
     Label1(flag).show();
     TakeAwayPair(Option1(flag), Option2(name));
-    // The last pair of the run's last page: the run is done.
-    const bool pageDone = std::none_of(m_option1.begin(), m_option1.end(),
-                                       [this](const QRadioButton* button) { return button->isVisibleTo(this); });
-    if (pageDone && PagesLeft(m_quiz, m_pageAlphabetic) == 0)
+    if (runDone)
         ShowRunTries();
 }
 
@@ -282,33 +207,20 @@ void Form1::TakeAwayPair(QRadioButton& flag, QRadioButton& name)
     flag.hide();
 }
 
-void Form1::CountPage(bool alphabetic, int start)
-{
-    // Another window's Start has begun a new run since this window's last page.
-    if (m_quiz.OrdersMade() != m_runOrders) {
-        m_runOrders = m_quiz.OrdersMade();
-        m_runWrongTries = 0;
-    }
-    m_pageAlphabetic = alphabetic;
-    m_ui->lblPage->setText(tr("Page %1 of %2").arg(PagePlace(start)).arg(RunEnd / SlotsPerPage));
-    m_ui->lblRunTries->clear();
-    m_wrongTries = 0;
-    ShowWrongTries();
-}
-
 void Form1::ShowWrongTries()
 {
     // English says "1 wrong try" but "0 wrong tries"; a translation gives each number its form.
-    m_ui->lblWrongTries->setText(m_wrongTries == 1 ? tr("%n wrong try", nullptr, m_wrongTries)
-                                                   : tr("%n wrong tries", nullptr, m_wrongTries));
+    const int tries = m_core.WrongTries();
+    m_ui->lblWrongTries->setText(tries == 1 ? tr("%n wrong try", nullptr, tries) : tr("%n wrong tries", nullptr, tries));
 }
 
 void Form1::ShowRunTries()
 {
-    if (m_ui->lblPage->text().isEmpty())
+    const std::optional<int> tries = m_core.RunWrongTries();
+    if (!tries)
         return;
-    m_ui->lblRunTries->setText(m_runWrongTries == 1 ? tr("%n wrong try in the whole run", nullptr, m_runWrongTries)
-                                                    : tr("%n wrong tries in the whole run", nullptr, m_runWrongTries));
+    m_ui->lblRunTries->setText(*tries == 1 ? tr("%n wrong try in the whole run", nullptr, *tries)
+                                           : tr("%n wrong tries in the whole run", nullptr, *tries));
 }
 
 QLabel& Form1::Image1(int index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "quiz_data/matching_core.h"
 
 #include <QWidget>
 
@@ -20,7 +21,8 @@ class FlagPictures;
 class QuizState;
 
 // Learn 2, the matching exercise: four flags at a time, each to be paired with its name among
-// four name buttons in shuffled places.
+// four name buttons in shuffled places. Its rules are MatchingCore's; the window shows what it
+// says.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -45,34 +47,24 @@ private:
     QLabel& Label1(int index) const;
     QRadioButton& Option2(int index) const;
 
-    // Matches the two picks when they name a flag and its own name.
-    void MatchPicks();
-    // After "Corect": writes the name beside the flag `flag` and takes the pair away.
-    void WriteMatch(short flag, short name);
+    // What follows a message box, once the user has closed it.
+    void WriteMatch(short flag, short name); // after "Corect": the name beside the flag `flag`, the pair taken away
+    void ShowRunTries();                     // after the guard at a run's end: its wrong tries in all
+
+    // Shows what a pick led to: a wrong try counted, or the match told.
+    void ShowPick(const MatchingCore::Pick& pick);
     // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
     void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
-    // Shows on the progress line the place of the page that starts at the counter `start`, in
-    // the mode `alphabetic`; the new page has no wrong try yet.
-    void CountPage(bool alphabetic, int start);
     void ShowWrongTries();
-    // At the end of a run: its wrong tries in all, under the page's.
-    void ShowRunTries();
 
     std::unique_ptr<Ui::Form1> m_ui;
-    QuizState& m_quiz;
+    MatchingCore m_core;
     FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QLabel*, 6> m_image1{};
     std::array<QRadioButton*, 4> m_option1{};
     std::array<QLabel*, 4> m_label1{};
     std::array<QRadioButton*, 6> m_option2{};
-    // The wrong pairs tried on the page on screen, and in the run since this window's Start or
-    // its first page after another window's; the orders made when that run began; the mode of the
-    // page on screen.
-    int m_wrongTries = 0;
-    int m_runWrongTries = 0;
-    int m_runOrders = -1;
-    bool m_pageAlphabetic = true;
 };
 
 } // namespace vexlore

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "quiz_data/self_test_record.h"
+#include "quiz_data/self_test_core.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class FlagPictures;
 class QuizState;
 
 // Self Test, the multiple choice: one flag and four names, in list order or in the shared
-// random order; the user selects the name that belongs to the flag.
+// random order; the user selects the name that belongs to the flag. Its rules are SelfTestCore's;
+// the window shows what it says.
 class Form3 : public QWidget {
     Q_OBJECT
 
@@ -41,7 +43,7 @@ public:
     void Option5_Click(short Index);  // an answer selected
     void xform3_Click();              // Exit
     // Practise Missed: a round that asks, each once, the flags still missed after the finished
-    // run or the practice round before.
+    // run or the practice round before; after another window's Start, the guard, and the run left.
     void cmdPractise_Click();
 
 private:
@@ -62,24 +64,20 @@ private:
     // Shows the answers and the keys beside them, none selected.
     void ShowAnswers();
 
-    // A new question of the run, asked in `order`, counted and shown on the score line.
-    void CountRunQuestion(const std::string& name, SelfTestRecord::Order order);
-    void AskPracticeQuestion();
-    // Ends the practice round on, before its end, when another window has moved the counter.
-    void LeavePractice();
-    // A new question on screen: when the one it replaces went without its right answer, its
-    // flag and name show beside.
-    void ShowFlagBefore(const std::string& name);
+    // Shows a question of the run or of a practice round: its flag, its answers, the flag before
+    // and the score line.
+    void ShowQuestion(const SelfTestCore::Question& question, bool practice, bool runLeft);
+    // Beside the question: the flag and name of the one before, when it went without its right
+    // answer.
+    void ShowFlagBefore(const std::optional<std::string>& before);
     void ClearFlagBefore();
 
     // The lines of a run just left: a finished run's result stays as the last run's; no flags to
     // practise.
     void ShowRunLeft();
-    // The run's first answer: the last run's result, which has stood until now, goes.
-    void ForgetLastRun();
-    void ShowRunScore();
+    void ShowRunScore(const SelfTestCore::Score& score);
     void ShowRunResult();
-    void ShowPracticeScore();
+    void ShowPracticeScore(const SelfTestCore::Score& score);
     void ShowPracticeResult();
     // The flags to practise under `heading`, each a small picture and its name; names only
     // while a round asks them.
@@ -89,13 +87,11 @@ private:
     void OfferPractice();
 
     std::unique_ptr<Ui::Form3> m_ui;
-    QuizState& m_quiz;
+    SelfTestCore m_core;
     FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QRadioButton*, 4> m_option5{};
     std::array<QLabel*, 4> m_keys{};
-
-    SelfTestRecord m_record;
 };
 
 } // namespace vexlore

@@ -23,6 +23,14 @@ QMetaObject::Connection ConnectHandler(Platform& platform, Sender* sender, Signa
     });
 }
 
+// The program's boxes follow Qt's advice for dialogs: show the box with open() or show(), never
+// exec(), and go on in its finished signal. So Tell returns while its box is still up, and is the
+// last statement of the handler that calls it: what should happen after the box is a handler of
+// its own, `then` below, which runs once the user has closed it. No handler runs while a box is
+// up, a failure's box (RunHandler) included: the box is application-modal, so no key or click
+// reaches a window until it is closed, and after a failure the end of the program follows that
+// close.
+//
 // Shows the message box `text` and returns at once; the handler that calls it ends there.
 inline void Tell(Platform& platform, const QString& text)
 {

@@ -7,9 +7,10 @@ namespace vexlore {
 
 void DesktopServices::End(int status)
 {
-    // The program writes nothing, so there is nothing to save; ending here rather than
-    // returning to the event loop keeps any further handler from running on a window
-    // whose handler failed half-way.
+    // Ends at once, whatever windows are open: the program writes nothing, so there is nothing
+    // to save or to close first. After a failure this runs once the failure's box is closed;
+    // while the box was up no handler could run on the window that failed, because the box is
+    // application-modal (platform/handler_connection.h), not because of how the program ends.
     std::fflush(nullptr);
     std::_Exit(status);
 }

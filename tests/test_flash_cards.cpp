@@ -96,82 +96,6 @@ private slots:
         QCOMPARE(learn1.Quiz().RandomCount, rand);
     }
 
-    void guardFollowsTheFinishedCounterNotTheMode_data()
-    {
-        QTest::addColumn<bool>("runRandom");
-        QTest::addColumn<QString>("guard");
-        QTest::newRow("alphabetic run, random selected") << false << MessageText::EndOfRun;
-        QTest::newRow("random run, alphabetic selected") << true << MessageText::EndOfRandomRun;
-    }
-
-    void guardFollowsTheFinishedCounterNotTheMode()
-    {
-        QFETCH(bool, runRandom);
-        QFETCH(QString, guard);
-        Learn1 learn1;
-        learn1.Select(runRandom ? "Option4" : "Option3");
-        learn1.Start();
-        for (int k = 0; k < 13; ++k)
-            learn1.Next();
-        learn1.Select(runRandom ? "Option3" : "Option4");
-        learn1.Shown().clear();
-        learn1.Next();
-        QCOMPARE(learn1.Shown(), QStringList{guard});
-    }
-
-    void countersMovedPastTheListByAnotherWindow_data()
-    {
-        QTest::addColumn<int>("alphaCount");
-        QTest::addColumn<int>("randomCount");
-        QTest::addColumn<QString>("guard");
-        QTest::newRow("alphabetic past the end") << 16 << -1 << MessageText::EndOfRun;
-        QTest::newRow("random past the end") << -1 << 13 << MessageText::EndOfRandomRun;
-    }
-
-    void countersMovedPastTheListByAnotherWindow()
-    {
-        QFETCH(int, alphaCount);
-        QFETCH(int, randomCount);
-        QFETCH(QString, guard);
-        Learn1 learn1;
-        learn1.Quiz().AlphaCount = alphaCount;
-        learn1.Quiz().RandomCount = randomCount;
-        learn1.Next();
-        QCOMPARE(learn1.Shown(), QStringList{guard});
-        QVERIFY(!learn1.HasPicture());
-        QVERIFY(learn1.main.fake.messages.failures.isEmpty());
-    }
-
-    void nextBeforeAnyStartBeginsAtTheSecondName()
-    {
-        Learn1 learn1;
-        QStringList seen;
-        for (int k = 0; k < 13; ++k) {
-            learn1.Next();
-            if (learn1.Shown().isEmpty())
-                seen << learn1.Name();
-        }
-        QCOMPARE(seen, DefaultNames.mid(1));
-        QCOMPARE(learn1.Shown(), QStringList{MessageText::EndOfRun});
-    }
-
-    void modesKeepTheirOwnCounters()
-    {
-        Learn1 learn1;
-        learn1.Start();
-        learn1.Next();
-        learn1.Next();
-        learn1.Next();
-        learn1.Select("Option4");
-        learn1.Next();
-        QCOMPARE(learn1.Name(), DefaultNames[learn1.Quiz().RandomOrder[0]]);
-        learn1.Next();
-        QCOMPARE(learn1.Name(), DefaultNames[learn1.Quiz().RandomOrder[1]]);
-        learn1.Select("Option3");
-        learn1.Next();
-        QCOMPARE(learn1.Name(), DefaultNames[3]);
-    }
-
     void hiddenNameIsSetAndShownOnRequest()
     {
         Learn1 learn1;
@@ -245,20 +169,12 @@ private slots:
                 lines << QStringLiteral("Flag %1 of 13").arg(k);
             return lines;
         };
+        // The places themselves, after other windows too, are test_flash_card_core's.
         QTest::newRow("alphabetic run") << "S" << 14 << (flags(1, 13) << "Flag 13 of 13");
         QTest::newRow("random run") << "RS" << 13 << flags(1, 13);
-        // The run shows list positions 1 to 12: Alberta, the first, is left out.
-        QTest::newRow("Next before any Start") << "" << 12 << flags(2, 13);
-        QTest::newRow("random, Next before any Start") << "R" << 12 << flags(2, 13);
         QTest::newRow("window closed and opened again") << "SNNNX" << 2 << flags(4, 5);
         // Self Test has shown the first seven flags: the run goes on with the eighth.
         QTest::newRow("counter moved on by Self Test") << "7" << 6 << flags(8, 13);
-        // Learn 2's Start sets the counters to 0 and its page moves them to 4: the run goes on
-        // at the sixth flag.
-        QTest::newRow("counter moved by Learn 2") << "SNNN2" << 3 << flags(6, 8);
-        // Another window's Start sets the counters back: the run begins again.
-        QTest::newRow("new run after another window's Start")
-            << "SNNNNNNNNNNNNN3" << 2 << flags(1, 2);
     }
 
     // "Flag k of n": the place of the flag on screen among all the run really shows.

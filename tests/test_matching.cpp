@@ -572,14 +572,11 @@ private slots:
         QTest::addColumn<int>("randomCount");
         QTest::addColumn<bool>("random");
         QTest::addColumn<int>("first"); // the first entry the page reads; -1: refused
+        // Every counter's page and guard is test_matching_core's; here, what the window shows.
         QTest::newRow("as the program starts") << 0 << 0 << false << 0;
-        QTest::newRow("alphabetic at -1") << -1 << -1 << false << 0;
-        QTest::newRow("random at -1") << -1 << -1 << true << 0;
-        QTest::newRow("alphabetic at 9, up to the last name") << 9 << 0 << false << 9;
         QTest::newRow("random at 9, up to the last entry") << 0 << 9 << true << 9;
         QTest::newRow("alphabetic at 10") << 10 << 0 << false << -1;
         QTest::newRow("random at 10") << 0 << 10 << true << -1;
-        QTest::newRow("random while alphabetic is at 10") << 10 << 0 << true << 0;
     }
 
     // No Start here: Next works from the counters as another window left them, and never reads
@@ -624,18 +621,12 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("modes");
         QTest::addColumn<QStringList>("lines");
+        // The pages' places, after other windows too, are test_matching_core's; here, the line.
         QTest::newRow("alphabetic run") << "S" << "aaaa" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
         QTest::newRow("random run") << "S" << "rrrr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
-        // Each mode goes on from its own counter, through its own three pages.
-        QTest::newRow("modes mixed") << "S" << "aarr" << QStringList{"Page 1 of 3", "Page 2 of 3", "Page 1 of 3", "Page 2 of 3"};
         QTest::newRow("window closed and opened again") << "SaX" << "aa" << QStringList{"Page 2 of 3", "Page 3 of 3"};
-        // Self Test has shown the first five flags, or six: the page from the fifth flag is the
-        // second, and so is the page from the sixth, which holds more of the second page's flags
-        // than of the third's.
-        QTest::newRow("counter moved by Self Test to 4") << "5" << "aaa" << QStringList{"Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
+        // Self Test has shown the first six flags: the page from the sixth is the second.
         QTest::newRow("counter moved by Self Test to 5") << "6" << "aaa" << QStringList{"Page 2 of 3", "Page 3 of 3", "Page 3 of 3"};
-        // Learn 1's Start sets the counters back after a whole run: a new run begins.
-        QTest::newRow("new run after Learn 1's Start") << "Saaa1" << "aa" << QStringList{"Page 1 of 3", "Page 2 of 3"};
     }
 
     // "Page k of 3": the place of the page on screen among the three of its mode's run, as the
@@ -710,6 +701,33 @@ private slots:
         QCOMPARE(learn2.Control<QLabel>("lblPage")->text(), QStringLiteral("Page 2 of 3"));
     }
 
+    // A flag picked again after a wrong name is the same wrong try, on the page and in the run.
+    void flagPickedAgainIsTheSameTry()
+    {
+        Learn2 learn2;
+        auto* tries = learn2.Control<QLabel>("lblWrongTries");
+        learn2.Start();
+        learn2.Next();
+        learn2.Click(learn2.Flag(0));
+        learn2.Click(learn2.NameOf(1));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        learn2.Click(learn2.Flag(0));
+        QCOMPARE(tries->text(), QStringLiteral("1 wrong try"));
+        learn2.Click(learn2.NameOf(2));
+        QCOMPARE(tries->text(), QStringLiteral("2 wrong tries"));
+        learn2.Shown().clear();
+        learn2.Click(learn2.NameOf(0));
+        QCOMPARE(learn2.Shown(), QStringList{MessageText::PairFound});
+        for (int i = 1; i < 4; ++i) {
+            learn2.Click(learn2.NameOf(i));
+            learn2.Click(learn2.Flag(i));
+        }
+        learn2.Next();
+        learn2.Next();
+        learn2.Next();
+        QCOMPARE(learn2.Control<QLabel>("lblRunTries")->text(), QStringLiteral("2 wrong tries in the whole run"));
+    }
+
     void wrongTriesOfTheRun_data()
     {
         // Per page: its mode ("a" or "r"), the wrong pairs tried on it, and whether all its
@@ -719,10 +737,7 @@ private slots:
         QTest::addColumn<QString>("total"); // the line once the run is over
         QTest::newRow("alphabetic, the last page matched") << QStringList{"a1m", "a2m", "a0m"} << "3 wrong tries in the whole run";
         QTest::newRow("random, Next at the end") << QStringList{"r0", "r1", "r0", "E"} << "1 wrong try in the whole run";
-        QTest::newRow("no wrong try") << QStringList{"a0m", "a0m", "a0m"} << "0 wrong tries in the whole run";
-        // Another window's Start begins a new run: the tries before it are not the new run's.
-        QTest::newRow("another window's Start in between")
-            << QStringList{"a2", "1", "a1", "a0", "a0m"} << "1 wrong try in the whole run";
+        // A run begun by another window's Start counts afresh: test_matching_core.
     }
 
     // At the end of a run, the wrong tries of all its pages, in the window.

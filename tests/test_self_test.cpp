@@ -208,33 +208,11 @@ private slots:
         // random order that hold them.
         QTest::addColumn<QList<int>>("wrong");
 
+        // Every question's places are test_self_test_core's; here, the buttons and the flag.
         QTest::newRow("alphabetic 0") << false << 0 << QList<int>{1, 2, 3};
-        QTest::newRow("alphabetic 1") << false << 1 << QList<int>{2, 3, 4};
-        QTest::newRow("alphabetic 2") << false << 2 << QList<int>{3, 4, 5};
-        QTest::newRow("alphabetic 3") << false << 3 << QList<int>{4, 5, 6};
-        QTest::newRow("alphabetic 4") << false << 4 << QList<int>{5, 6, 7};
-        QTest::newRow("alphabetic 5") << false << 5 << QList<int>{6, 7, 8};
-        QTest::newRow("alphabetic 6") << false << 6 << QList<int>{7, 8, 9};
-        QTest::newRow("alphabetic 7") << false << 7 << QList<int>{8, 9, 10};
-        QTest::newRow("alphabetic 8") << false << 8 << QList<int>{9, 10, 11};
-        QTest::newRow("alphabetic 9") << false << 9 << QList<int>{10, 11, 12};
         QTest::newRow("alphabetic 10") << false << 10 << QList<int>{5, 6, 7};
-        QTest::newRow("alphabetic 11") << false << 11 << QList<int>{5, 6, 7};
-        QTest::newRow("alphabetic 12") << false << 12 << QList<int>{5, 6, 7};
-
         QTest::newRow("random 0") << true << 0 << QList<int>{1, 3, 6};
-        QTest::newRow("random 1") << true << 1 << QList<int>{2, 4, 7};
-        QTest::newRow("random 2") << true << 2 << QList<int>{3, 5, 8};
-        QTest::newRow("random 3") << true << 3 << QList<int>{4, 6, 9};
-        QTest::newRow("random 4") << true << 4 << QList<int>{5, 7, 10};
-        QTest::newRow("random 5") << true << 5 << QList<int>{6, 8, 11};
-        QTest::newRow("random 6") << true << 6 << QList<int>{7, 9, 12};
         QTest::newRow("random 7") << true << 7 << QList<int>{1, 3, 6};
-        QTest::newRow("random 8") << true << 8 << QList<int>{1, 3, 6};
-        QTest::newRow("random 9") << true << 9 << QList<int>{1, 3, 6};
-        QTest::newRow("random 10") << true << 10 << QList<int>{1, 3, 6};
-        QTest::newRow("random 11") << true << 11 << QList<int>{1, 3, 6};
-        QTest::newRow("random 12") << true << 12 << QList<int>{1, 3, 6};
     }
 
     // Each question shows its flag, the right name on the button the answer order picks first,
@@ -365,35 +343,6 @@ private slots:
         QCOMPARE(test.Quiz().AlphaCount, 12);
     }
 
-    void nextBeforeAnyStartBeginsAtTheSecondName()
-    {
-        SelfTest test;
-        QStringList seen;
-        for (int k = 0; k < 13; ++k) {
-            test.Next();
-            if (test.Shown().isEmpty())
-                seen << test.RightAnswer();
-        }
-        QCOMPARE(seen, DefaultNames.mid(1));
-        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
-    }
-
-    // A switch of mode goes on with the same counter in the other mode.
-    void switchingModeKeepsTheCounter()
-    {
-        SelfTest test;
-        test.Start();
-        for (int k = 0; k < 5; ++k)
-            test.Next();
-        test.Select("Option4");
-        test.Next();
-        QCOMPARE(test.RightAnswer(), DefaultNames[test.Quiz().RandomOrder[5]]);
-        test.Select("Option3");
-        test.Next();
-        QCOMPARE(test.RightAnswer(), DefaultNames[6]);
-        QCOMPARE(test.Quiz().AlphaCount, 6);
-    }
-
     // Start tells first, with the previous question still on screen, and only then resets.
     void startTellsBeforeItResets()
     {
@@ -478,6 +427,8 @@ private slots:
         };
         const QString learning = QStringLiteral("Alphabetic, the learning order");
 
+        // The counts themselves, over every way a run goes, are test_self_test_core's; here, the
+        // lines, the list and Practise Missed.
         QTest::newRow("all right") << "S" << allRight << 7 << learning + QString::fromUtf8(" · Question 7 of 13 · 7 right at the first try")
                                    << learning + ": 13 of 13 right at the first try" << "No flag missed." << QStringList();
         QTest::newRow("misses at 2 and 5")
@@ -485,33 +436,17 @@ private slots:
             << learning + QString::fromUtf8(" · Question 7 of 13 · 5 right at the first try")
             << learning + ": 11 of 13 right at the first try" << "To practise: 2 flags"
             << QStringList{"British Columbia", "Newfoundland and Labrador"};
-        QTest::newRow("a second answer after a miss, a wrong one after a right one")
-            << "S" << with(allRight, {{2, "wr"}, {3, "rw"}, {13, "wwr"}}) << 3
-            << learning + QString::fromUtf8(" · Question 3 of 13 · 2 right at the first try")
-            << learning + ": 11 of 13 right at the first try" << "To practise: 2 flags" << QStringList{"British Columbia", "Yukon"};
-        QTest::newRow("a question left unanswered")
-            << "S" << with(allRight, {{4, ""}}) << 5 << learning + QString::fromUtf8(" · Question 5 of 13 · 4 right at the first try")
-            << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"New Brunswick"};
         // The last question unanswered: the Next that finds the run over gives the result.
         QTest::newRow("the last question unanswered")
             << "S" << (with(allRight, {{13, ""}}) << "") << 13
             << learning + QString::fromUtf8(" · Question 13 of 13 · 12 right at the first try")
             << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"Yukon"};
-        QTest::newRow("Next before any Start") << "" << QStringList(12, QStringLiteral("r")) << 1
-                                               << learning + QString::fromUtf8(" · Question 1 of 12 · 1 right at the first try")
-                                               << learning + ": 12 of 12 right at the first try" << "No flag missed." << QStringList();
         // Questions 1 to 3 at list positions 0 to 2; Learn 2's Start begins a new run, whose
         // page leaves the counter at 4: the run begins again at position 5, with 8 questions.
         QTest::newRow("Learn 2's Start in the middle of a run")
             << "S" << (QStringList{"r", "w", "r", "L2"} + QStringList(8, QStringLiteral("r"))) << 5
             << learning + QString::fromUtf8(" · Question 1 of 8 · 1 right at the first try")
             << learning + ": 8 of 8 right at the first try" << "No flag missed." << QStringList();
-        // Learn 1's Start sets the counter back: the run begins again at Alberta, never asks a
-        // flag twice, and never has more than thirteen questions.
-        QTest::newRow("Learn 1's Start in the middle of a run")
-            << "S" << (QStringList(6, QStringLiteral("w")) << "L1") + with(allRight, {{13, "w"}}) << 8
-            << learning + QString::fromUtf8(" · Question 1 of 13 · 1 right at the first try")
-            << learning + ": 12 of 13 right at the first try" << "To practise: 1 flag" << QStringList{"Yukon"};
         QTest::newRow("random") << "RS" << with(allRight, {{1, "w"}, {8, "w"}, {9, "w"}}) << 1
                                 << QString::fromUtf8("Random, the test · Question 1 of 13 · 0 right at the first try")
                                 << "Random, the test: 10 of 13 right at the first try" << "To practise: 3 flags"
@@ -678,8 +613,6 @@ private slots:
         QTest::addColumn<QString>("line");              // the line above the list after the round
         QTest::addColumn<QStringList>("listed");        // the flags still to practise
         QTest::newRow("one flag still missed") << QStringList{"Quebec"} << "Still to practise: 1 flag" << QStringList{"Quebec"};
-        QTest::newRow("two still missed, in the run's order")
-            << QStringList{"Quebec", "British Columbia"} << "Still to practise: 2 flags" << QStringList{"British Columbia", "Quebec"};
         QTest::newRow("none still missed") << QStringList() << "Every flag of the run is learned." << QStringList();
     }
 
@@ -762,6 +695,40 @@ private slots:
         QCOMPARE(test.Missed(), "Last run: Alphabetic, the learning order: 0 of 13 right at the first try");
         QCOMPARE(test.Listed(), QStringList());
         QVERIFY(test.Practise()->isHidden());
+    }
+
+    // After another window's Start the flags listed belong to a run left behind: Practise Missed
+    // starts no round, says to press Start as at a run's end, and the run's result stays as the
+    // last run's; Next goes on from the counter as it would without the button.
+    void practiseMissedAfterAnotherWindowsStart()
+    {
+        SelfTest test;
+        test.RunMissing({1});
+        QVERIFY(test.Practise()->isVisible());
+        test.main.Trigger("mnuField1");
+        QWidget* learn1 = test.main.Current()->widget();
+        learn1->findChild<QPushButton*>("Command1")->click();
+        for (int k = 0; k < 3; ++k)
+            learn1->findChild<QPushButton*>("Command2")->click();
+        test.main.Trigger("xForm2");
+        QCOMPARE(test.Quiz().AlphaCount, 2);
+
+        test.Practise()->setFocus(Qt::MouseFocusReason);
+        test.Shown().clear();
+        test.Practise()->click();
+        QCOMPARE(test.Shown(), QStringList{MessageText::EndOfRun});
+        QVERIFY(test.Practise()->isHidden());
+        QCOMPARE(test.Score(), QString());
+        QCOMPARE(test.Missed(), "Last run: Alphabetic, the learning order: 12 of 13 right at the first try");
+        QCOMPARE(test.Listed(), QStringList());
+        QCOMPARE(test.form->focusWidget(), test.Control<QPushButton>("Command1"));
+
+        test.Shown().clear();
+        test.Next();
+        QCOMPARE(test.Shown(), QStringList());
+        QCOMPARE(test.RightAnswer(), DefaultNames[3]);
+        QCOMPARE(test.Quiz().AlphaCount, 3);
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Question 1 of 10 · 0 right at the first try"));
     }
 
     void previousFlagNamed_data()
