@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Vexlore: a Release build in build/package/tree, with Debian's
-# compiler flags, packed by CPack into build/package/vexlore_<version>_<arch>.deb.
+# compiler flags, packed by CPack into build/package/vexlore_<version>_<arch>.deb
+# (packaging/make_deb.sh), the same bytes each time the same commit is built.
 #
 #   scripts/package.sh           the package only
 #   scripts/package.sh --lint    then checks it: its layout, desktop-file-validate, appstreamcli
@@ -20,18 +21,8 @@ case "${1:-}" in
 esac
 
 scripts/install-deps.sh --package
-# Debian's compiler and linker flags, with every hardening option.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-out=build/package
-tree=$out/tree
-cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLORE_BUILD_TESTS=OFF \
-      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib \
-      "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-      "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$tree"
-rm -f "$out"/vexlore_*.deb
-cpack --config "$tree/CPackConfig.cmake" -B "$PWD/$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
-deb=$(ls "$out"/vexlore_*.deb)
+packaging/make_deb.sh build/package
+deb=$(ls build/package/vexlore_*.deb)
 echo "Package: $deb"
 
 [[ -z "${1:-}" ]] && exit 0

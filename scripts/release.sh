@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds every download a school can be given into build/release/: the Debian package, the Windows
-# Installer package, the Windows zip and the browser zip, with a SHA256SUMS file (`sha256sum -c SHA256SUMS` checks them). Each is made by its own script,
-# from a work tree without uncommitted changes, so that a release is one commit.
+# Installer package, the Windows zip and the browser zip, with a SHA256SUMS file (`sha256sum -c
+# SHA256SUMS` checks them). Each is made by its own script, from a work tree without uncommitted
+# changes, so that a release is one commit; and each is the same file, byte for byte, whoever
+# builds that commit again, so the checksums name the commit (scripts/reproducible.sh: every file
+# carries the commit's time).
 #
 #   scripts/release.sh           the downloads, with the quick checks: the Debian package's files
 #                                and lintian (package.sh --lint); the Windows and browser builds
@@ -33,6 +36,7 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     commit="(not a git work tree)"
 fi
+source scripts/reproducible.sh
 
 if [[ $check -eq 1 ]]; then
     scripts/package.sh --check
@@ -66,9 +70,10 @@ for file in "${downloads[@]}"; do
     [[ -f $file ]] || { echo "$file was not made" >&2; exit 1; }
     cp "$file" "$release/"
 done
-(cd "$release" && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
+# In byte order of the names, whatever the locale's.
+(cd "$release" && export LC_ALL=C && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
 
-echo "Release $version of commit $commit in $release/:"
+echo "Release $version of commit $commit, its files dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T UTC'), in $release/:"
 for file in "$release"/*; do
     printf "  %-36s %10d bytes\n" "${file##*/}" "$(stat -c %s "$file")"
 done

@@ -3,12 +3,14 @@
 # (or the folder named by VEXLORE_QT_WASM, or else one built once from Debian's source into
 # ~/.cache/vexlore/qt6-wasm, scripts/qt_folder.sh) in build/web; lays out the folder to publish,
 # build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader, the icon, the data
-# package), and zips it beside it. The data package holds the list files and the pictures of
-# data/, or of the folder given with --data. Then, unless --no-test is given, runs the page in
-# headless Chromium and checks it as a pupil would (ctest label "web").
+# package), and zips it beside it; the same commit gives the same zip, byte for byte
+# (scripts/reproducible.sh). The data package holds the list files and the pictures of data/, or
+# of the folder given with --data. Then, unless --no-test is given, runs the page in headless
+# Chromium and checks it as a pupil would (ctest label "web").
 #   scripts/web.sh [--data FOLDER] [--no-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/reproducible.sh
 
 data=data
 run_tests=1
@@ -29,7 +31,7 @@ qt=$(scripts/qt_folder.sh wasm)
 # Debian's emscripten, through the "emsdk" folder that Qt's CMake expects; emcc's optimizer needs
 # Debian's node modules.
 export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten EMSDK=$qt/emsdk
-"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLORE_REPRODUCIBLE=ON \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
 cmake --build "$build"
 
@@ -41,7 +43,7 @@ cmake --install "$build" --prefix "$folder" >/dev/null
 # The list and pictures, and Qt's own French texts, which the program looks for beside itself.
 python3 packaging/web/make_data_package.py "$data" "$folder/vexlore-data.pack" \
     --add translations/qtbase_fr.qm=/usr/share/qt6/translations/qtbase_fr.qm
-(cd "$build" && zip -qr "$name.zip" "$name")
+zip_folder "$build" "$name" "$name.zip"
 echo "Made $build/$name.zip:"
 (cd "$folder" && find . -type f | sort | while read -r file; do
     printf '  %-24s %9d bytes\n' "${file#./}" "$(stat -c %s "$file")"

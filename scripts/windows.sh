@@ -3,12 +3,14 @@
 # ../shared/qt6-mingw (or the folder named by VEXLORE_QT_MINGW, or else one built once from
 # Debian's source into ~/.cache/vexlore/qt6-mingw, scripts/qt_folder.sh), in build/windows; lays
 # out the folder a Windows user copies and runs, build/windows/Vexlore-<version>-win64/, zips it beside it,
-# and makes the Windows Installer package of it, Vexlore-<version>-win64.msi, with wixl. Then,
-# unless --no-test is given, runs the test suite under wine, starts the program under wine in Xvfb,
+# and makes the Windows Installer package of it, Vexlore-<version>-win64.msi, with wixl; the same
+# commit gives the same zip and package, byte for byte (scripts/reproducible.sh). Then, unless
+# --no-test is given, runs the test suite under wine, starts the program under wine in Xvfb,
 # waiting for its main window, and installs, starts, upgrades and removes the package under wine.
 #   scripts/windows.sh [--no-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/reproducible.sh
 
 run_tests=1
 case "${1:-}" in
@@ -23,7 +25,7 @@ triple=x86_64-w64-mingw32
 scripts/install-deps.sh --windows
 qt=$(scripts/qt_folder.sh mingw)
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLORE_REPRODUCIBLE=ON \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVEXLORE_QT_MINGW="$qt" >/dev/null
 cmake --build "$build"
 
@@ -74,7 +76,8 @@ while [[ ${#queue[@]} -gt 0 ]]; do
     done < <("$triple-objdump" -p "$file" | awk '/DLL Name:/ { print $3 }')
 done
 
-(cd "$build" && zip -qr "$name.zip" "$name")
+# The folder's files take the commit's time here, for the package's cabinet too.
+zip_folder "$build" "$name" "$name.zip"
 echo "Made $build/$name.zip:"
 (cd "$folder" && find . -type f ! -path './Pennox/*' | sort | sed 's|^\./|  |')
 echo "  Pennox/ ($(find "$folder/Pennox" -type f | wc -l) pictures)"

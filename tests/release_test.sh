@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs scripts/release.sh in a scratch git repository whose build scripts are stand-ins that make
 # small files where the real ones put their downloads: the release holds the .deb, the .msi, the
-# Windows zip and the browser zip, with SHA256SUMS that
-# `sha256sum -c` accepts; a work tree with uncommitted changes, or builds of two versions, are
-# refused; --check asks each build for its full checks.
+# Windows zip and the browser zip, with SHA256SUMS that `sha256sum -c` accepts; every build is
+# given the commit's time as SOURCE_DATE_EPOCH; a work tree with uncommitted changes, or builds of
+# two versions, are refused; --check asks each build for its full checks.
 #   release_test.sh <source-folder>
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -12,13 +12,15 @@ for tool in git dpkg sha256sum; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The time the builds are given is the commit's, unless the caller sets one.
+unset SOURCE_DATE_EPOCH
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 repo=$work/repo
 mkdir -p "$repo/scripts"
-cp "$source_dir/scripts/release.sh" "$repo/scripts/"
+cp "$source_dir/scripts/release.sh" "$source_dir/scripts/reproducible.sh" "$repo/scripts/"
 # stand_in NAME BUILD-FOLDER FILE...: a build script that records its arguments and makes the files
 # in the build folder, with the version in the folder's CMakeCache.txt (VERSION, 1.2.3 by default).
 stand_in() {
@@ -28,6 +30,7 @@ stand_in() {
         echo '#!/usr/bin/env bash'
         echo 'cd "$(dirname "$0")/.."'
         echo "echo \"$name \$*\" >>build/calls"
+        echo "echo \"\$SOURCE_DATE_EPOCH\" >>build/times"
         echo "mkdir -p $build"
         echo "echo \"CMAKE_PROJECT_VERSION:STATIC=\${VERSION:-1.2.3}\" >$build/CMakeCache.txt"
         for file in "$@"; do echo "echo '$name' >$build/$file"; done
@@ -40,7 +43,8 @@ stand_in web.sh build/web Vexlore-1.2.3-web.zip
 echo build/ >"$repo/.gitignore"
 git -C "$repo" init -q
 git -C "$repo" add .
-git -C "$repo" -c user.name=test -c user.email=test@example.org commit -qm "the release" || exit 1
+GIT_COMMITTER_DATE="2026-12-01 10:00:00 +0000" \
+    git -C "$repo" -c user.name=test -c user.email=test@example.org commit -qm "the release" || exit 1
 
 # release EXPECTED-STATUS [ARGUMENT...]: runs the release script; the release folder's files.
 release() {
@@ -61,6 +65,10 @@ downloads="SHA256SUMS Vexlore-1.2.3-web.zip Vexlore-1.2.3-win64.msi Vexlore-1.2.
 release 0
 [[ $(listing) == "$downloads" ]] || fail "the release holds: $(listing)"
 sums_check
+commit_time=$(date -d "2026-12-01 10:00:00 +0000" +%s)
+[[ $(sort -u "$repo/build/times") == "$commit_time" ]] ||
+    fail "the builds were given the times $(sort -u "$repo/build/times" | tr '\n' ' '), not the commit's, $commit_time"
+grep -q "dated 2026-12-01 10:00:00 UTC" "$work/log" || fail "the release does not give its files' date: $(cat "$work/log")"
 [[ $(cat "$repo/build/calls") == $'package.sh --lint\nwindows.sh --no-test\nweb.sh --no-test' ]] ||
     fail "the builds were asked: $(cat "$repo/build/calls")"
 

@@ -9,7 +9,7 @@
 // refers to: the linker would leave it out unless it is registered by name.
 static void RegisterBuiltInTranslations()
 {
-    Q_INIT_RESOURCE(vexlore_translations_translations);
+    Q_INIT_RESOURCE(compiled_translations);
 }
 
 namespace vexlore {

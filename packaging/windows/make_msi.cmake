@@ -4,6 +4,10 @@
 # other files (one component each, ids derived from the file's path so that the same folder
 # always gives the same list), and passes the version, the upgrade code, the product code derived
 # from the version, the maker's name and the program's icon to wixl.
+# The same folder gives the same package, byte for byte: wixl runs with its clock stopped at
+# SOURCE_DATE_EPOCH (or the time of the call without it), for the package's two dates, in UTC, as
+# its cabinet's file times are read; and the package code it drew at random is replaced by one
+# derived from the package itself (see below).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable FOLDER VERSION OUTPUT)
@@ -104,12 +108,42 @@ get_filename_component(output_name "${OUTPUT}" NAME_WLE)
 set(file_list "${output_dir}/${output_name}-files.wxs")
 file(WRITE "${file_list}" "${xml}")
 
+# wixl (msitools 0.101) writes the time it runs as the package's dates, reads no SOURCE_DATE_EPOCH,
+# and has no option for either: faketime stops its clock at that time.
+find_program(FAKETIME faketime REQUIRED)
+set(ENV{TZ} UTC0)
+string(TIMESTAMP package_time "%Y-%m-%d %H:%M:%S" UTC)
+set(at_package_time "${FAKETIME}" -f "${package_time}")
+
 # wixl finds the files it packs relative to its working directory only: it runs in the folder.
 file(RELATIVE_PATH icon "${FOLDER}" "${source_dir}/resources/vexlore.ico")
 execute_process(
-    COMMAND wixl --arch x64 -o "${OUTPUT}"
+    COMMAND ${at_package_time} wixl --arch x64 -o "${OUTPUT}"
             -D "Version=${VERSION}" -D "ProductCode=${product_code}" -D "UpgradeCode=${upgrade_code}"
             -D "Manufacturer=${manufacturer}" -D "Icon=${icon}"
             "${CMAKE_CURRENT_LIST_DIR}/vexlore.wxs" "${file_list}"
     WORKING_DIRECTORY "${FOLDER}"
     COMMAND_ERROR_IS_FATAL ANY)
+
+# The package code names one package file: Windows Installer takes two packages with the same code
+# for the same file. wixl draws one at random and reads none from vexlore.wxs; it is replaced here
+# by one derived from the package's bytes, with the code itself left blank while they are hashed,
+# so that the same package always has the same code and any other package another one. msibuild
+# writes the summary's subject, author and template with the code: they are given as wixl wrote
+# them.
+execute_process(COMMAND msiinfo suminfo "${OUTPUT}" OUTPUT_VARIABLE summary COMMAND_ERROR_IS_FATAL ANY)
+foreach(field Subject Author Template)
+    if(NOT summary MATCHES "\n${field}: ([^\n]*)\n")
+        message(FATAL_ERROR "wixl wrote no ${field} into ${OUTPUT}")
+    endif()
+    set(${field} "${CMAKE_MATCH_1}")
+endforeach()
+function(set_package_code code)
+    execute_process(
+        COMMAND ${at_package_time} msibuild "${OUTPUT}" -s "${Subject}" "${Author}" "${Template}" "{${code}}"
+        COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+set_package_code(00000000-0000-0000-0000-000000000000)
+file(SHA256 "${OUTPUT}" blank_package_hash)
+string(UUID package_code NAMESPACE "${upgrade_code}" NAME "package ${blank_package_hash}" TYPE SHA1 UPPER)
+set_package_code("${package_code}")

@@ -3,7 +3,9 @@
 # silently and finds the program folder, the two Start-menu shortcuts ("Vexlore", and
 # "Vexlore (français)" with "--language fr") and one entry in the list of installed programs;
 # starts the installed program in a real window (wine_window.sh), in the language of Windows and
-# with "--language fr"; refuses the same version again; installs a package of a higher version
+# with "--language fr"; refuses the same version again, as the same package and as another one
+# (made at another time, with another package code), and finds that the folder made into a
+# package again at the same time gives the same bytes; installs a package of a higher version
 # over it, leaving one entry; then refuses the older one; and removes the newer one, leaving
 # neither folder nor shortcut nor entry. Prints the time and exit status of each installer run,
 # and the version of Windows that wine stands for. The README must give the package's product and
@@ -19,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 work=$(dirname "$msi")/msi-check
 
-for tool in wine wineserver wixl msiinfo; do
+for tool in wine wineserver wixl msiinfo msibuild faketime; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -40,6 +42,11 @@ newer_version=$major.$minor.$((build + 1))
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The packages made here are made at the package's own time, its date of creation, as a build of
+# the same commit would make them.
+SOURCE_DATE_EPOCH=$(TZ=UTC0 date -d "$(TZ=UTC0 msiinfo suminfo "$msi" | sed -n 's/^Created: //p') UTC" +%s)
+export SOURCE_DATE_EPOCH
 
 # make_package VERSION FOLDER: makes the package of that version in FOLDER.
 make_package() {
@@ -120,10 +127,14 @@ expect_removed() {
 rm -rf "$work"
 mkdir -p "$work"
 start=$EPOCHREALTIME
-# While wine makes the prefix: another package of the same version, and one of the next version.
+# While wine makes the prefix: the package made again, another package of the same version made a
+# second later, and one of the next version.
+remade=$work/remade/Vexlore-$version-win64.msi
 same_again=$work/again/Vexlore-$version-win64.msi
 newer=$work/newer/Vexlore-$newer_version-win64.msi
-make_package "$version" "$(dirname "$same_again")" >/dev/null &
+make_package "$version" "$(dirname "$remade")" >/dev/null &
+making_remade=$!
+SOURCE_DATE_EPOCH=$((SOURCE_DATE_EPOCH + 1)) make_package "$version" "$(dirname "$same_again")" >/dev/null &
 making_same=$!
 make_package "$newer_version" "$(dirname "$newer")" >/dev/null &
 making_newer=$!
@@ -132,9 +143,10 @@ trap '"$here/wine_prefix.sh" stop' EXIT
 # The package is proven on the Windows that Qt 6 and schools need: Windows 10, the latest that
 # wine 8 can stand for (a new prefix stands for Windows 7).
 wine winecfg -v win10 </dev/null >"$work/winecfg.log" 2>&1 || { cat "$work/winecfg.log"; exit 1; }
-wait "$making_same" && wait "$making_newer" || { echo "FAIL: the other packages were not made"; exit 1; }
+wait "$making_remade" && wait "$making_same" && wait "$making_newer" ||
+    { echo "FAIL: the other packages were not made"; exit 1; }
 awk -v start="$start" -v end="$EPOCHREALTIME" \
-    'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix, two more packages:", end - start }'
+    'BEGIN { printf "%-44s %5.1f s\n", "a fresh wine prefix, three more packages:", end - start }'
 newer_code=$(property "$newer" ProductCode)
 windows=$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' 2>/dev/null | tr -d '\r' |
           awk '$1 == "ProductName" { $1 = $2 = ""; name = substr($0, 3) } $1 == "CurrentBuild" { build = $3 }
@@ -148,6 +160,10 @@ for code in "$product_code" "$upgrade_code"; do
     grep -qF "$code" "$source_dir/README.md" || fail "the README does not give the code $code"
 done
 [[ "$newer_code" != "$product_code" ]] || fail "version $newer_version has the product code of $version"
+cmp -s "$msi" "$remade" || fail "the folder made into a package again at the same time gives other bytes"
+package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+[[ "$(package_code "$same_again")" != "$(package_code "$msi")" ]] ||
+    fail "the package made a second later has the same package code, $(package_code "$msi")"
 
 run_msiexec 0 "install $version" /i "$msi" /qn
 expect_installed "$version" "$product_code"
