@@ -21,6 +21,10 @@ void ShowFrame(QWidget& frame)
     };
     QObject::connect(frame.screen(), &QScreen::availableGeometryChanged, &frame, fit, Qt::QueuedConnection);
     QMetaObject::invokeMethod(&frame, fit, Qt::QueuedConnection);
+    // It also draws the title bar only when the frame is drawn again, which a new title alone does
+    // not ask for: after a window closes the frame went on showing "MDIForm1" above the welcome
+    // window, the title it had for a moment.
+    QObject::connect(&frame, &QWidget::windowTitleChanged, &frame, [&frame] { frame.update(); });
 }
 
 } // namespace vexlore

@@ -167,6 +167,20 @@ def close_button(screen):
     return screen.crop((screen.width - CLOSE_BUTTON_WIDTH, MENU_BAR[0], screen.width, MENU_BAR[1]))
 
 
+def becomes(pupil, image, seconds=15):
+    """Whether the screen comes to be `image` within the time. A change is drawn in steps (the
+    window, then its frame's title and menu), which a busy machine can draw seconds apart, so a
+    screen that has stopped changing for a moment may not be the last of them."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pupil.screen = pupil.browser.screenshot()
+        if same(pupil.screen, image):
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.25)
+
+
 def untouched(pupil, action):
     """Whether `action` leaves the screen as it was, and the program running."""
     before = pupil.screen
@@ -216,8 +230,8 @@ def child_window_buttons(url, shots):
                   f"{name}, maximised, shows its close button and neither a restore nor a minimise button")
             check(untouched(pupil, lambda: click_each(pupil, CHILD_BUTTONS, sum(MENU_BAR) // 2)),
                   f"clicks where {name}'s minimise and restore buttons stood change nothing")
-            check(pupil.keys(*closing) and same(pupil.screen, welcome),
-                  f"{closed_by} closes {name}, and the welcome window is back as it was")
+            check(pupil.keys(*closing) and becomes(pupil, welcome),
+                  f"{closed_by} closes {name}, and the welcome window is back as it was, title included")
     finally:
         pupil.close()
 
@@ -319,8 +333,8 @@ def flag_rows(screen, x, top):
 
 
 def chromebook(url, shots):
-    """A Chromebook's page, 1366 x 650: the page never scrolls, and Learn 1 and Learn 2 are played
-    whole on it by keys and by taps, every control on screen."""
+    """A Chromebook's page, 1366 x 650: the page never scrolls, Learn 1 and Learn 2 are played on it
+    by keys and by taps, and a Self Test question by keys, every control on screen."""
     pupil = Pupil(url)
     try:
         pupil.browser.call("Emulation.setDeviceMetricsOverride", width=1366, height=650, deviceScaleFactor=1, mobile=False)
@@ -371,6 +385,18 @@ def chromebook(url, shots):
             check(pupil.keys("Enter"), "Enter closes the box")
         check(reads(pupil.screen, "eng", "0 wrong tries"), "no wrong try was counted")
         pupil.save(shots, "chromebook_learn2_matched.png")
+        check(pupil.keys("Alt", "Enter"), "Learn 2's own Exit closes it")
+
+        opened = pupil.keys("Alt", "Right", "Right", "Right", "Enter")
+        on_modes = pupil.screen
+        pupil.keys("Tab")
+        check(opened and all_on_screen(places([on_modes, pupil.screen], "eng"), "Mode", "Alphabetic", "Random",
+                                       "Start", "Next"),
+              "Self Test opens with every control on screen")
+        check(pupil.keys("Tab", "Space") and pupil.keys("Enter") and pupil.keys("Shift+Tab", "Space")
+              and pupil.keys("1") and pupil.keys("Enter") and reads(pupil.screen, "eng", "Question 1 of 13"),
+              "a Self Test question answered by keys, its score line on screen")
+        pupil.save(shots, "chromebook_selftest.png")
     finally:
         pupil.close()
 
