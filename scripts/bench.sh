@@ -8,6 +8,7 @@
 # scripts/web.sh first. --web --quick makes three runs of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/project_version.sh
 
 runs=101
 warmup=3
@@ -41,7 +42,7 @@ if [[ $web -eq 1 ]]; then
     mkdir -p "$bare"
     cp build/web/bench/web/bench_bare_page.js build/web/bench/web/bench_bare_page.wasm \
        build/web/bench/web/qtloader.js bench/web/bare.html "$bare/"
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/web/CMakeCache.txt)
+    version=$(project_version build/web)
     mkdir -p build/web/results
     exec /usr/bin/python3 bench/web/startup.py --page "build/web/Vexlore-$version-web" --bare "$bare" \
         --runs "$web_runs" --json build/web/results/startup.json

@@ -37,6 +37,7 @@ else
     commit="(not a git work tree)"
 fi
 source scripts/reproducible.sh
+source scripts/project_version.sh
 
 if [[ $check -eq 1 ]]; then
     scripts/package.sh --check
@@ -49,13 +50,10 @@ else
 fi
 
 # The project's one version number, as each build read it.
-version_of() {
-    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
-}
-version=$(version_of build/package/tree)
+version=$(project_version build/package/tree)
 for build in build/windows build/web; do
-    [[ $(version_of "$build") == "$version" ]] ||
-        { echo "$build was built as version $(version_of "$build"), not $version" >&2; exit 1; }
+    [[ $(project_version "$build") == "$version" ]] ||
+        { echo "$build was built as version $(project_version "$build"), not $version" >&2; exit 1; }
 done
 
 downloads=("build/package/vexlore_${version}_$(dpkg --print-architecture).deb"

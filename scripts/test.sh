@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [[ $# -gt 1 || ( $# -eq 1 && $1 != --sanitize ) ]]; then
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+fi
+
 build=build/test
 options=(-DCMAKE_BUILD_TYPE=Debug)
 if [[ "${1:-}" == "--sanitize" ]]; then

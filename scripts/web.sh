@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/reproducible.sh
+source scripts/project_version.sh
 
 data=data
 run_tests=1
@@ -35,7 +36,7 @@ export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten EMSDK=$qt/em
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
 cmake --build "$build"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(project_version "$build")
 name=Vexlore-$version-web
 folder=$build/$name
 rm -rf "$folder" "$build/$name.zip"

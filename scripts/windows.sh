@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/reproducible.sh
+source scripts/project_version.sh
 
 run_tests=1
 case "${1:-}" in
@@ -33,7 +34,7 @@ cmake --build "$build"
 # French), Qt's platform and style plugins, and every DLL that these import from Qt or the MinGW
 # runtime, found by following the imports. Of the image-format plugins only the JPEG reader: Qt
 # reads BMP and PNG itself, and the program reads no other format.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(project_version "$build")
 name=Vexlore-$version-win64
 folder=$build/$name
 rm -rf "$folder" "$build/$name.zip" "$build/$name.msi"

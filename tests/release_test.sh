@@ -20,7 +20,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 repo=$work/repo
 mkdir -p "$repo/scripts"
-cp "$source_dir/scripts/release.sh" "$source_dir/scripts/reproducible.sh" "$repo/scripts/"
+cp "$source_dir/scripts/release.sh" "$source_dir/scripts/reproducible.sh" "$source_dir/scripts/project_version.sh" \
+   "$repo/scripts/"
 # stand_in NAME BUILD-FOLDER FILE...: a build script that records its arguments and makes the files
 # in the build folder, with the version in the folder's CMakeCache.txt (VERSION, 1.2.3 by default).
 stand_in() {

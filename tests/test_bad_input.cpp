@@ -6,14 +6,12 @@
 #include "exercises/self_test.h"
 #include "failure/failure.h"
 #include "platform/application_folder.h"
-#include "platform/desktop_services.h"
 #include "platform/failure_report.h"
 #include "platform/file_name_key.h"
 #include "widgets/control_state.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QMessageBox>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -1108,25 +1106,6 @@ private slots:
         QCOMPARE(messages.shown.last(), MessageText::PairFound);
         QCOMPARE(learn2->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(flag))->text(), name);
         QCOMPARE(messages.failures, QStringList());
-    }
-
-    // The program's own message box shows a text from a file as written: markup in it would
-    // show a picture from anywhere on the disk, or make the box too large for its button.
-    void messageBoxShowsPlainText()
-    {
-        const QString text = QStringLiteral("The province name \"<img width=8000 height=8000>\" is refused.");
-        vexlore::DesktopServices().ShowFailure(text, {});
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        const QSize boxSize = box->sizeHint();
-        QString shown;
-        for (const QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() == text && label->textFormat() == Qt::PlainText)
-                shown = label->text();
-        }
-        box->accept();
-        QCOMPARE(shown, text);
-        QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
     }
 
     void memoryFailureIsReported_data()

@@ -276,6 +276,25 @@ private slots:
     // The folder of the running program, found without Qt, is the one Qt names for an ordinary
     // path, and absolute: never the current directory. The system gives it with its own
     // separators (backslashes on Windows), Qt with forward slashes.
+    // The program's own message box shows a text from a file as written: markup in it would
+    // show a picture from anywhere on the disk, or make the box too large for its button.
+    void messageBoxShowsPlainText()
+    {
+        const QString text = QStringLiteral("The province name \"<img width=8000 height=8000>\" is refused.");
+        vexlore::DesktopServices().ShowFailure(text, {});
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const QSize boxSize = box->sizeHint();
+        QString shown;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text && label->textFormat() == Qt::PlainText)
+                shown = label->text();
+        }
+        box->accept();
+        QCOMPARE(shown, text);
+        QVERIFY2(boxSize.height() < 400, qPrintable(QStringLiteral("%1 px tall").arg(boxSize.height())));
+    }
+
     void applicationFolderIsTheProgramsOwn()
     {
         const std::filesystem::path folder = vexlore::ApplicationFolder();

@@ -20,6 +20,12 @@ void ApplyPointSize(QWidget& widget)
 
 } // namespace
 
+void SubstituteLiberationFaces()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
 void ApplyPointSizes(QWidget& window)
 {
     ApplyPointSize(window);

@@ -11,6 +11,11 @@ namespace vexlore {
 // Call once after the QApplication exists.
 void InstallFontSubstitutes();
 
+// The two substitutions themselves, shared by the desktop's and the browser's
+// InstallFontSubstitutes: Liberation Sans and Serif share the metrics of Arial and Times New
+// Roman; "MS Sans Serif" has no metric twin, and Liberation Sans is the closest in width.
+void SubstituteLiberationFaces();
+
 // The dynamic property that holds a widget's font size in points where it has a fraction
 // (13.5, 14.25): a .ui file's font holds whole points only.
 inline constexpr char PointSizeProperty[] = "pointSizeF";

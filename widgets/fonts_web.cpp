@@ -25,10 +25,8 @@ void InstallFontSubstitutes()
     // Debian is DejaVu Sans at 9 points; the browser's platform carries that face, but starts
     // with a larger font of its own.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    // As on Linux: Liberation Sans and Serif share the metrics of Arial and Times New Roman, and
-    // Liberation Sans is the closest in width to "MS Sans Serif".
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // As on Linux.
+    SubstituteLiberationFaces();
 }
 
 } // namespace vexlore

@@ -1,6 +1,7 @@
 // The registry reading behind the system information viewer on Windows, against the system's own
 // registry: GetKeyValue on values of every kind under a scratch key of the current user, and the
 // viewer the two values under HKEY_LOCAL_MACHINE name, with the files they point at.
+#include "failure/failure.h"
 #include "platform/desktop_services.h"
 #include "platform/windows_registry.h"
 
@@ -10,7 +11,6 @@
 #include <QTest>
 
 #include <optional>
-#include <stdexcept>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -121,7 +121,7 @@ private slots:
 
         QString valueText = QStringLiteral("before");
         if (fails) {
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+            QVERIFY_THROWS_EXCEPTION(vexlore::Failure,
                                      vexlore::GetKeyValue(CurrentUser, QString::fromLatin1(ScratchKey),
                                                           QStringLiteral("Value"), valueText));
         } else {
@@ -213,7 +213,7 @@ private slots:
 
         vexlore::DesktopServices desktop;
         if (fails) {
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, desktop.ViewerPath());
+            QVERIFY_THROWS_EXCEPTION(vexlore::Failure, desktop.ViewerPath());
             return;
         }
         const std::optional<QString> expected =
