@@ -11,6 +11,7 @@
 #include "exercises/self_test.h"
 #include "quiz_data/quiz_state.h"
 #include "shell/application_setup.h"
+#include "widgets/layout_scale.h"
 
 #include <QApplication>
 #include <QTest>
@@ -143,23 +144,32 @@ void OpenWindow(benchmark::State& state)
     }
 }
 
-// Learn 1 laid out again for a new room, its flag drawn again: the form given the room of a
-// projector's screen and of the design's in turn, so that every call changes the scale.
+// Learn 1 laid out again for a new room, its flag drawn again: a Learn 1 window of its own, with
+// its layout's scale as the main window gives it, given the room of a projector's screen and of
+// the design's in turn, so that every call changes the scale.
 void Learn1Relayout(benchmark::State& state)
 {
-    auto& learn1 = Opened(fixtures->learn1, "mnuField1", &vexlore::Form2::Command1_Click);
-    if (learn1.Quiz().AlphaCount >= QuizState::LastPosition)
-        learn1.form->Command1_Click();
-    learn1.form->Command2_Click();
+    if (!fixtures->mainWindow)
+        fixtures->mainWindow = std::make_unique<MainWindowOnData>();
+    MDIForm1& main = *fixtures->mainWindow->main.window;
+    vexlore::Form2 form(main.Quiz(), main.Pictures(), fixtures->mainWindow->main.fake.platform);
+    form.Form_Load();
+    form.Command1_Click();
+    form.Command2_Click();
+    new vexlore::LayoutScale(form, [&] { main.Pictures().Redraw(form); });
+    form.show();
     const QSize rooms[] = {QSize(1920, 1055), QSize(1024, 743)};
+    const double scales[] = {1.5, 1.0};
     int turn = 0;
     for (auto _ : state) {
-        const QSize room = rooms[turn++ % 2];
+        const int at = turn++ % 2;
         TimeOnce(state, [&] {
-            learn1.form->resize(room);
-            // The new scale is drawn once the resize's events have run.
+            form.resize(rooms[at]);
+            // The new scale is drawn once the resize's own events have run.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         });
+        if (vexlore::LayoutScale::Of(form) != scales[at])
+            state.SkipWithError("the resize did not change the scale");
     }
 }
 
