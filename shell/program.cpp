@@ -24,6 +24,14 @@ namespace vexlore {
 
 namespace {
 
+// Answers a line that asks for no window, read again for its texts now that its language is
+// installed, and ends the program (on Windows once the answer's box is closed).
+void AnswerLine(Platform& platform, CommandLine::Request request, QtOptions qtOptions)
+{
+    AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments(), qtOptions).text,
+                      request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+}
+
 // Answers a line that asks for no window (the help, the version, a mistake) before anything
 // touches the window system, so that it is answered with no display at all; returns when the line
 // asks for the windows. Qt's own options are still in the line here, and are left to the
@@ -46,9 +54,7 @@ void AnswerBeforeWindows(int& argc, char* argv[])
     SetUpLanguage(appFolder, commandLine.language);
     DesktopServices desktop;
     Platform platform = desktop.Services();
-    // Read again for its texts, now in the language.
-    AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments(), QtOptions::StillIn).text,
-                      commandLine.request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+    AnswerLine(platform, commandLine.request, QtOptions::StillIn);
 }
 
 } // namespace
@@ -79,9 +85,7 @@ int RunProgram(int& argc, char* argv[])
     Platform platform = desktop.Services();
 
     if (commandLine.request != CommandLine::Request::Run) {
-        // Read again for its texts, now in the language.
-        AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments()).text,
-                          commandLine.request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+        AnswerLine(platform, commandLine.request, QtOptions::TakenOut);
         return QApplication::exec();
     }
 

@@ -42,9 +42,6 @@ public:
     // `form`.
     LayoutScale(QWidget& form, std::function<void()> rescaled);
 
-    // The scale the layout is drawn at now.
-    double Scale() const { return m_scale; }
-
     // The box that holds every control of the design at its place, from the form's top left.
     QSize DesignSize() const { return m_designSize; }
 
