@@ -31,7 +31,7 @@ finish() {
     wait "$pid" 2>/dev/null || true
 }
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
+window=$(find_window 20 '^MDIForm1 - \[Welcome\]$') || true
 if [[ -z "$window" ]]; then
     echo "FAIL: no mapped window titled 'MDIForm1 - [Welcome]' within 20 s"
     finish
@@ -46,7 +46,7 @@ sleep 0.2
 xdotool key Return
 
 status=0
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Form2\]$' >/dev/null; then
+if ! find_window 10 '^MDIForm1 - \[Form2\]$' >/dev/null; then
     echo "FAIL: Learn 1 did not open"
     status=1
 fi

@@ -68,7 +68,7 @@ close_box() {
 }
 
 wait_for_title() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || fail "no window titled '$1'"
+    find_window 20 "^$1\$" >/dev/null || fail "no window titled '$1'"
 }
 
 wait_for_title 'MDIForm1.*'

@@ -32,7 +32,7 @@ fi
 pid=$!
 # The title as a regular expression matching it whole.
 pattern="^$(sed 's/[][\\.*^$()+?{}|]/\\&/g' <<<"$title")\$"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1) || true
+window=$(find_window 20 "$pattern") || true
 if [[ -z "$window" ]]; then
     echo "FAIL: no mapped window titled '$title' within 20 s"
     kill "$pid" 2>/dev/null || true

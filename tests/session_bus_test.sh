@@ -34,7 +34,7 @@ chmod +x "$bin/dbus-launch"
 # wait_for_window PID: prints the program's main window once it is mapped, or fails.
 wait_for_window() {
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
+    window=$(find_window 20 '^MDIForm1 - \[Welcome\]$') || true
     if [[ -z "$window" ]]; then
         echo "FAIL: no mapped window titled 'MDIForm1 - [Welcome]' within 20 s" >&2
         kill "$1" 2>/dev/null || true

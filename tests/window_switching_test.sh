@@ -126,7 +126,7 @@ for sequence in "${sequences[@]}"; do
     echo "== $name"
     QT_QPA_PLATFORM=xcb "$program" &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Welcome\]$' | head -n 1) || true
+    window=$(find_window 60 '^MDIForm1 - \[Welcome\]$') || true
     if [[ -z "$window" ]]; then
         fail "no mapped window titled '$welcome' within 60 s"
         kill "$pid" 2>/dev/null || true

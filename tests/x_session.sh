@@ -38,3 +38,20 @@ sys.exit(0 if connection.screen().root.get_full_property(connection.intern_atom(
         sleep 0.1
     done
 }
+
+# find_window SECONDS PATTERN: prints the first mapped window whose title matches PATTERN, waiting
+# up to SECONDS for one; prints nothing and returns non-zero when none came. xdotool's own waiting
+# search (--sync) ends with an X error when a window it is looking at is destroyed meanwhile, as
+# wine's windows are while it starts, so each search here is tried again until the time is up.
+find_window() {
+    local deadline=$((SECONDS + $1)) pattern=$2 found
+    while ((SECONDS <= deadline)); do
+        found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+        if [[ -n $found ]]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -40,7 +40,7 @@ trap 'kill "$window_manager" 2>/dev/null || true; "$here/wine_prefix.sh" stop' E
 wine "$program" "${arguments[@]}" &
 pid=$!
 # Under wine the first window takes a while: wine's own desktop starts with it.
-window=$(timeout 90 xdotool search --sync --onlyvisible --name "^${welcome//[][]/\\&}\$" | head -n 1) || true
+window=$(find_window 90 "^${welcome//[][]/\\&}\$") || true
 if [[ -z "$window" ]]; then
     echo "FAIL: no mapped window titled '$welcome' within 90 s"
     import -window root "$shots/failed$suffix.png" || true
@@ -52,7 +52,7 @@ import -window root "$shots/welcome$suffix.png"
 
 # Learn 1 from the menu bar, then Start and Next, by keyboard: Alt opens the menu bar on Windows.
 xdotool key --window "$window" alt Right Return
-learn1=$(timeout 30 xdotool search --sync --onlyvisible --name '^MDIForm1 - \[Form2\]$' | head -n 1) || true
+learn1=$(find_window 30 '^MDIForm1 - \[Form2\]$') || true
 if [[ -z "$learn1" ]]; then
     echo "FAIL: Learn 1 did not open (title '$(xdotool getwindowname "$window")')"
     import -window root "$shots/failed$suffix.png" || true
@@ -62,7 +62,7 @@ echo "Learn 1: '$(xdotool getwindowname "$window")'"
 sleep 1
 # Start has the focus: it answers with a message box, which Enter closes; then Next.
 xdotool key space
-message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vexlore$' | head -n 1) || true
+message=$(find_window 30 '^Vexlore$') || true
 [[ -n "$message" ]] || { echo "FAIL: Start showed no message"; import -window root "$shots/failed$suffix.png" || true; exit 1; }
 sleep 1
 xdotool key Return
