@@ -10,6 +10,10 @@ From SOURCE it takes what the program reads there: Provinces.txt, Provinces_fr.t
 they are: the program checks them itself, as it does on the desktop. --add puts FILE in the
 package as NAME (Qt's own French texts, translations/qtbase_fr.qm).
 
+When OUTPUT is in a page's folder (one with vexlore-files.json, page_index.py), the page's index
+takes the new package's hash and size, and its compressed copies are written again beside it: the
+next load of the page, by every pupil, takes the new package.
+
 The package: the 8 bytes "VXDATA1\\n", the length of the index as 4 bytes (little-endian), the
 index (UTF-8 JSON: a list of {"path": ..., "size": ...} for a file, {"path": ..., "folder": true}
 for a folder, paths relative to the program's folder, parts separated by "/"), then the files'
@@ -20,6 +24,8 @@ import os
 import stat
 import struct
 import sys
+
+import page_index
 
 MAGIC = b"VXDATA1\n"
 READ_NAMES = ("provinces.txt", "provinces_fr.txt", "pennox")
@@ -90,6 +96,11 @@ def main(arguments):
             package.write(content)
     files = len(contents)
     print(f"Made {output}: {files} files, {os.path.getsize(output)} bytes")
+    folder = os.path.dirname(os.path.abspath(output))
+    if os.path.exists(os.path.join(folder, page_index.INDEX)):
+        page_index.record(folder, [os.path.basename(output)])
+        page_index.compress(output)
+        print(f"Updated {os.path.join(folder, page_index.INDEX)}: the page now loads this package")
 
 
 if __name__ == "__main__":

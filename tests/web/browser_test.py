@@ -3,7 +3,7 @@
 folder served on 127.0.0.1, the program driven by keys, what it shows read from screenshots (the
 flags compared pixel for pixel with the pictures, the texts read by Tesseract).
 
-    browser_test.py --page FOLDER --data FOLDER --packer SCRIPT --shots FOLDER
+    browser_test.py --page FOLDER --data FOLDER --packer SCRIPT --shots FOLDER [--only TEXT]
 
 FOLDER is the laid-out page (scripts/web.sh), --data the data/ folder it was packed from, --packer
 packaging/web/make_data_package.py; the screenshots are saved in --shots."""
@@ -512,6 +512,81 @@ def missing_picture(page, data, packer, shots, work):
         server.close()
 
 
+# What a screen reader must find, in each language: the frame's menu, Learn 1's buttons and option
+# buttons, Self Test's box at Start, with its button, and the switch that turns Qt's screen reader
+# support on.
+SCREEN_READER = [
+    ("en-US", dict(switch="Enable Screen Reader",
+                   menu=["Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"],
+                   buttons=["Start", "Next", "Show Name"],
+                   options=["Show Name", "Hide Name", "Alphabetic", "Random"],
+                   box="Select either ALPHABET or RANDOM")),
+    ("fr-CA", dict(switch="Activer le lecteur d’écran",
+                   menu=["Aide", "Apprendre 1", "Apprendre 2", "Autoévaluation", "À propos", "Quitter"],
+                   buttons=["Débuter", "Suivant", "Voir le nom"],
+                   options=["Voir le nom", "Cacher le nom", "De A à Z", "Au hasard"],
+                   box="Choisissez DE A À Z ou AU HASARD")),
+]
+
+
+def heard(nodes):
+    """The page's accessibility tree as a screen reader reads it out, one node a line."""
+    return "\n".join(f"      {role}: {name}" + (f" = {value}" if value and value != name else "")
+                      for role, name, value in nodes)
+
+
+def named(nodes, role, names):
+    """Whether the tree holds a node of `role` named each of `names`, in that order."""
+    found = [name for node_role, name, _ in nodes if node_role == role]
+    position = 0
+    for name in found:
+        if position < len(names) and name == names[position]:
+            position += 1
+    if position < len(names):
+        print(f"      {role}s found: {found}")
+    return position == len(names)
+
+
+def says(nodes, text):
+    """Whether some node's name or value holds `text`."""
+    return any(text in name or text in value for _, name, value in nodes)
+
+
+def screen_reader(url, language, expected):
+    """The page's accessibility tree, once Qt's switch for screen readers is pressed, holds the
+    menu, Learn 1's buttons and option buttons by their names, Self Test's box and its button,
+    and a question's answers by their flags' names, in the pupil's language."""
+    pupil = Pupil(url, language=language)
+    try:
+        check(pupil.browser.switch_on_screen_reader() == expected["switch"],
+              f"the screen reader's switch is there, named \"{expected['switch']}\"")
+        pupil.wait(lambda: named(pupil.browser.accessible_nodes(), "menuitem", expected["menu"]),
+                   "the menu in the accessibility tree", 15)
+        nodes = pupil.browser.accessible_nodes()
+        print("      the welcome window, as heard:\n" + heard(nodes))
+        check(named(nodes, "menuitem", expected["menu"]), "the frame's six menu commands are read by name")
+        pupil.keys("Alt", "Right", "Enter")
+        nodes = pupil.browser.accessible_nodes()
+        print("      Learn 1, as heard:\n" + heard(nodes))
+        check(named(nodes, "button", expected["buttons"]), "Learn 1's buttons are read by name")
+        check(named(nodes, "radio", expected["options"]), "Learn 1's option buttons are read by name")
+        pupil.keys("Ctrl+F4")
+        pupil.keys("Alt", "Right", "Right", "Right", "Enter")
+        pupil.keys("Tab", "Tab", "Space")
+        nodes = pupil.browser.accessible_nodes()
+        print("      Self Test's box, as heard:\n" + heard([node for node in nodes if node[0] != "menuitem"]))
+        check(says(nodes, expected["box"]) and named(nodes, "button", ["OK"]),
+              "Self Test's box at Start is read, with its OK button")
+        pupil.keys("Enter")
+        pupil.keys("Shift+Tab", "Space")
+        nodes = pupil.browser.accessible_nodes()
+        answers = [name for role, name, _ in nodes if role == "radio"]
+        print(f"      the question's answers, as heard: {answers}")
+        check("Alberta" in answers, "the first question's answers are read by their flags' names, Alberta among them")
+    finally:
+        pupil.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -519,6 +594,7 @@ def main():
     parser.add_argument("--packer", required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--logo", required=True)
+    parser.add_argument("--only", default="", help="runs only the checks whose names hold this text")
     options = parser.parse_args()
     if not os.path.isfile(os.path.join(options.page, "index.html")):
         sys.exit(f"no page in {options.page}: run scripts/web.sh")
@@ -535,9 +611,13 @@ def main():
             ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
+            *[(f"the screen reader's tree in {language}", lambda language=language, expected=expected:
+                screen_reader(server.url, language, expected)) for language, expected in SCREEN_READER],
             ("a teacher's folder without the first picture",
              lambda: missing_picture(options.page, options.data, options.packer, options.shots, work)),
         ]:
+            if options.only not in name:
+                continue
             print(f"--- {name}", flush=True)
             try:
                 run()
