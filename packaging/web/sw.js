@@ -66,7 +66,8 @@ async function fromNetworkFirst(request) {
   // The page of any address (?lang=fr included) is index.html.
   const key = request.mode === "navigate" ? "index.html" : new URL(request.url).pathname.split("/").pop();
   try {
-    const response = await fetch(request, { cache: "no-cache" });
+    // Asked again of the server (a navigation's own request cannot be given other settings).
+    const response = await fetch(request.url, { cache: "no-cache", credentials: "same-origin" });
     if (response.ok && (request.mode !== "navigate" || response.headers.get("Content-Type")?.startsWith("text/html")))
       await cache.put(key, response.clone());
     return response;

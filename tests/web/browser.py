@@ -60,11 +60,11 @@ http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, 
 
 
 class Server:
-    """Python's own web server on a folder, reachable from this machine only; it sends .wasm
-    files as `wasm_type`."""
+    """Python's own web server on a folder, reachable from this machine only, on `port` or a free
+    one; it sends .wasm files as `wasm_type`."""
 
-    def __init__(self, folder, wasm_type="application/wasm"):
-        self.port = free_port()
+    def __init__(self, folder, wasm_type="application/wasm", port=None):
+        self.port = port or free_port()
         self.process = subprocess.Popen([sys.executable, "-c", SERVE, folder, str(self.port), wasm_type],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10

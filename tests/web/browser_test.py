@@ -8,6 +8,7 @@ flags compared pixel for pixel with the pictures, the texts read by Tesseract).
 FOLDER is the laid-out page (scripts/web.sh), --data the data/ folder it was packed from, --packer
 packaging/web/make_data_package.py; the screenshots are saved in --shots."""
 import argparse
+import json
 import os
 import re
 import shutil
@@ -478,8 +479,9 @@ def high_density(url, data, shots):
         pupil.close()
 
 
-def missing_picture(page, data, packer, shots, work):
-    """The page with a teacher's folder that lacks the first flag."""
+def missing_picture(page, data, packer, shots, work, logo):
+    """The page with a teacher's folder that lacks the first flag: the failure's box names it, and
+    the ended page keeps its text, with a link that starts Vexlore again."""
     teacher = os.path.join(work, "teacher")
     shutil.copytree(data, teacher)
     os.remove(os.path.join(teacher, "Pennox", "Alberta.bmp"))
@@ -502,10 +504,14 @@ def missing_picture(page, data, packer, shots, work):
         text = pupil.ended_page()
         check("Vexlore has ended." in text and "Start Vexlore again" in text,
               "after the box the page says that Vexlore has ended, with a link to start it again")
+        failure = pupil.browser.evaluate("document.getElementById('failure').textContent")
+        check("Alberta.bmp" in failure and text.startswith(failure), f"the ended page keeps the failure's text ({text!r})")
         pupil.screen = pupil.browser.screenshot()
         pupil.save(shots, "ended.png")
         errors = [line for line in pupil.browser.console() if line.startswith("exception")]
         check(not errors, "the end leaves no error in the page's console")
+        pupil.browser.evaluate("document.getElementById('again').click()")
+        check(shows_welcome(pupil, logo), "its link starts Vexlore again")
     finally:
         if pupil:
             pupil.close()
@@ -587,6 +593,212 @@ def screen_reader(url, language, expected):
         pupil.close()
 
 
+def copy_page(page, work, name):
+    """A copy of the page's folder of its own, which a check may change."""
+    folder = os.path.join(work, name)
+    shutil.copytree(page, folder)
+    return folder
+
+
+def page_state(browser):
+    """The loading page's words, its progress and its link to the other language."""
+    return browser.evaluate("""(() => {
+        const get = id => document.getElementById(id);
+        return { message: get("message")?.textContent, progress: get("progress")?.value,
+                 shown: getComputedStyle(get("note")).display !== "none",
+                 other: get("other")?.textContent, otherAddress: get("other")?.href };
+    })()""")
+
+
+# The loading page's words, by the browser's language and the address: its progress line, and its
+# link to the other language.
+LOADING = [
+    ("en-US", "", "Loading Vexlore: ", "Français", "lang=fr"),
+    ("en-US", "?lang=fr", "Chargement de Vexlore : ", "English", "lang=en"),
+    ("fr-CA", "", "Chargement de Vexlore : ", "English", "lang=en"),
+]
+
+
+def loading_words(url, language, query, words, other, other_query):
+    """On a slow network the page says that it is loading, with its progress, in the pupil's
+    language, and offers the other language."""
+    browser = Browser(language=language)
+    try:
+        browser.call("Network.enable")
+        # About 8 Mbit/s: the files take a few seconds to come.
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=20,
+                     downloadThroughput=1_000_000, uploadThroughput=1_000_000)
+        browser.navigate(url + query)
+        deadline = time.monotonic() + 60
+        seen = None
+        while time.monotonic() < deadline:
+            state = page_state(browser)
+            if state["shown"] and (state["message"] or "").startswith(words) and 0 < (state["progress"] or 0) < 100:
+                seen = state
+                break
+            time.sleep(0.05)
+        check(seen is not None, f"while the files come, the page says \"{words}\" with its progress ({seen})")
+        check(seen is not None and seen["other"] == other and other_query in seen["otherAddress"],
+              f"the loading page offers \"{other}\", the page with {other_query}")
+    finally:
+        browser.close()
+
+
+# The address's language, whatever the browser's: the windows' words.
+ADDRESS_LANGUAGE = [
+    ("en-US", "?lang=fr", "fra", ("Aide", "Apprendre 1", "Quitter")),
+    ("fr-CA", "?lang=en", "eng", ("Help", "Learn 1", "Exit")),
+]
+
+
+def language_from_address(url, language, query, reading, words):
+    pupil = Pupil(url + query, language=language)
+    try:
+        check(reads(pupil.screen, reading, *words), f"in a browser in {language}, {query} gives the menu {words}")
+    finally:
+        pupil.close()
+
+
+def ended_page(browser, seconds=30):
+    """The page's text once the program has ended or could not start."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        text = browser.evaluate("document.getElementById('screen') === null ? "
+                                "document.getElementById('note').innerText : null")
+        if text is not None:
+            return text
+        time.sleep(0.1)
+    raise TimeoutError("the ended page")
+
+
+def cut_in_half(path):
+    with open(path, "r+b") as file:
+        file.truncate(os.path.getsize(path) // 2)
+
+
+def foreign(path):
+    with open(path, "wb") as file:
+        file.write(b"<html>Not here</html>\n" * 100)
+
+
+# A broken data package, in the pupil's language: how it is broken, and what the page says.
+ENDED = {"en-US": ("Vexlore has ended.", "Start Vexlore again"), "fr-CA": ("Vexlore s’est fermé.", "Relancer Vexlore")}
+BROKEN_PACKAGES = [
+    ("missing", os.remove, "en-US", "is missing from this web site"),
+    ("cut short", cut_in_half, "fr-CA", "est tronqué"),
+    ("not a package", foreign, "en-US", "it is not a data package of Vexlore"),
+]
+
+
+def broken_package(page, work, what, breaking, language, words):
+    """A missing, cut or foreign package is named, vexlore-data.pack, and said what is wrong with
+    it, in the pupil's language, on a page with a link that starts Vexlore again."""
+    folder = copy_page(page, work, "broken-" + what.replace(" ", "-"))
+    for name in ("vexlore-data.pack", "vexlore-data.pack.gz", "vexlore-data.pack.br"):
+        breaking(os.path.join(folder, name))
+    server = Server(folder)
+    browser = Browser(language=language)
+    try:
+        browser.navigate(server.url)
+        text = ended_page(browser)
+        ended, again = ENDED[language]
+        check(text.startswith("The file vexlore-data.pack" if language == "en-US" else "Le fichier vexlore-data.pack")
+              and words in text and f"\n{ended}\n" in text and again in text,
+              f"a package {what} is named, and said as such, in {language}: {text!r}")
+        errors = [line for line in browser.console() if line.startswith("exception")]
+        check(not errors, f"it leaves no error in the page's console ({errors})")
+    finally:
+        browser.close()
+        server.close()
+
+
+def wrong_wasm_type(page):
+    """A server that sends .wasm with another type: the page says so, in words a teacher can act
+    on, and the program starts all the same."""
+    server = Server(page, wasm_type="application/octet-stream")
+    pupil = None
+    try:
+        pupil = Pupil(server.url)
+        warning = pupil.browser.evaluate("document.getElementById('warning').textContent")
+        check("application/octet-stream" in warning and "application/wasm" in warning and "administrator" in warning,
+              f"the page says that vexlore.wasm comes with the wrong type: {warning!r}")
+        check(pupil.ended_page() is None, "and the program starts all the same")
+    finally:
+        if pupil:
+            pupil.close()
+        server.close()
+
+
+def shows_welcome(pupil, logo):
+    """Whether the page comes to show the program's welcome window."""
+    pupil.wait(lambda: pupil.browser.evaluate(
+        "document.getElementById('screen') !== null && getComputedStyle(document.getElementById('screen')).display === 'block'"),
+        "the program's picture shows", 60)
+    pupil.screen = pupil.settled()
+    return find_picture(pupil.screen, logo) is not None
+
+
+def first_flag(pupil):
+    """Learn 1's first flag, by keys, and the screen that shows it."""
+    pupil.keys("Alt", "Right", "Enter")
+    pupil.keys("Space")
+    pupil.keys("Enter")
+    pupil.keys("Tab", "Space")
+    return pupil.screen
+
+
+def installed_offline_updated(page, data, packer, work, logo, shots):
+    """After one visit the page is installable (DevTools' manifest, no installability error) and
+    its service worker keeps it: with the web server gone, a reload reaches the welcome window. A
+    teacher's new package, published over the old one, is what the next load shows."""
+    folder = copy_page(page, work, "installed")
+    server = Server(folder)
+    port = server.port
+    pupil = None
+    try:
+        pupil = Pupil(server.url)
+        pupil.wait(lambda: pupil.browser.evaluate("navigator.serviceWorker.controller !== null"),
+                   "the service worker", 60)
+        manifest = pupil.browser.call("Page.getAppManifest")
+        fields = json.loads(manifest.get("data") or "{}")
+        sizes = sorted(icon.get("sizes") for icon in fields.get("icons", []))
+        check(not manifest.get("errors") and fields.get("name") == "Vexlore" and fields.get("short_name") == "Vexlore"
+              and fields.get("display") == "standalone" and fields.get("start_url") and fields.get("lang") == "en"
+              and "192x192" in sizes and "512x512" in sizes,
+              f"the web app manifest: name, short name, icons at 192 and 512 pixels, standalone, start address "
+              f"({manifest.get('errors')}, {fields})")
+        errors = pupil.browser.call("Page.getInstallabilityErrors").get("installabilityErrors")
+        check(errors == [], f"the browser finds the page installable ({errors})")
+
+        server.close()
+        pupil.browser.call("Page.reload")
+        time.sleep(0.5)
+        check(shows_welcome(pupil, logo), "with the web server gone, a reload reaches the welcome window")
+        pupil.save(shots, "offline.png")
+
+        # The teacher's new list: the first flag's pictures are British Columbia's.
+        teacher = os.path.join(work, "new-package")
+        shutil.copytree(data, teacher)
+        for size in ("", "@2x"):
+            shutil.copyfile(os.path.join(teacher, "Pennox", f"British Columbia{size}.bmp"),
+                            os.path.join(teacher, "Pennox", f"Alberta{size}.bmp"))
+        subprocess.run([sys.executable, packer, teacher, os.path.join(folder, "vexlore-data.pack")], check=True,
+                       stdout=subprocess.DEVNULL)
+        server = Server(folder, port=port)
+        for how, go in [("a reload", lambda: pupil.browser.call("Page.reload")),
+                        ("the address entered again", lambda: pupil.browser.navigate(server.url))]:
+            go()
+            time.sleep(0.5)
+            check(shows_welcome(pupil, logo), f"the page with the new package starts, by {how}")
+            check(find_picture(first_flag(pupil), picture(teacher, "Alberta.bmp")) is not None,
+                  f"by {how}, Learn 1's first flag is the new package's")
+        pupil.save(shots, "updated.png")
+    finally:
+        if pupil:
+            pupil.close()
+        server.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -613,8 +825,16 @@ def main():
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
             *[(f"the screen reader's tree in {language}", lambda language=language, expected=expected:
                 screen_reader(server.url, language, expected)) for language, expected in SCREEN_READER],
+            *[(f"loading words, {language}{query}", lambda row=row: loading_words(server.url, *row[:2], *row[2:]))
+              for row in LOADING for language, query in [row[:2]]],
+            *[(f"the language from the address, {language}{query}", lambda row=row: language_from_address(server.url, *row))
+              for row in ADDRESS_LANGUAGE for language, query in [row[:2]]],
+            *[(f"a package {row[0]}", lambda row=row: broken_package(options.page, work, *row)) for row in BROKEN_PACKAGES],
+            (".wasm of the wrong type", lambda: wrong_wasm_type(options.page)),
+            ("installed, offline and updated",
+             lambda: installed_offline_updated(options.page, options.data, options.packer, work, logo, options.shots)),
             ("a teacher's folder without the first picture",
-             lambda: missing_picture(options.page, options.data, options.packer, options.shots, work)),
+             lambda: missing_picture(options.page, options.data, options.packer, options.shots, work, logo)),
         ]:
             if options.only not in name:
                 continue
