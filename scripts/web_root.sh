@@ -10,7 +10,7 @@
 # rcc, the translation tools) of the same version, Qt's French texts, the faces the page carries
 # and the tool that subsets them.
 web_root_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-                   qt6-translations-l10n cmake ninja-build fonts-liberation python3)
+                   qt6-translations-l10n cmake ninja-build fonts-liberation python3 python3-fonttools)
 web_root=${XDG_CACHE_HOME:-$HOME/.cache}/vexlore/debian13-root
 
 # web_root_ready QT: makes the root unless it is there, installs in it what the build needs unless
