@@ -8,6 +8,8 @@
 // cannot be reached.
 const CACHE = "vexlore";
 const PAGE_INDEX = "vexlore-files.json";
+// The page's own files, which it asks for by their plain names.
+const PAGE_FILES = ["index.html", "manifest.webmanifest", "vexlore.svg", "icon-192.png", "icon-512.png"];
 
 // The address of a published file of the current version, by its content's hash.
 function versioned(name, entry) {
@@ -21,7 +23,7 @@ async function keepPage() {
     throw new Error(`${PAGE_INDEX}: ${index.status}`);
   const files = await index.clone().json();
   await cache.put(PAGE_INDEX, index);
-  await cache.add(new Request("index.html", { cache: "no-cache" }));
+  await cache.addAll(PAGE_FILES.map(name => new Request(name, { cache: "no-cache" })));
   // The page has just fetched these: the browser's cache holds them, whatever its age.
   await Promise.all(Object.entries(files).map(async ([name, entry]) => {
     const address = versioned(name, entry);

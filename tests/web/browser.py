@@ -84,9 +84,9 @@ class Server:
 
 class Browser:
     """Headless Chromium with one page of 1024 x 768 CSS pixels at `scale` device pixels each, in
-    the language `language`. WebGL is drawn by SwiftShader, on the processor."""
+    the language `language`, with Chromium's command line `flags` beside its own. WebGL is drawn by SwiftShader, on the processor."""
 
-    def __init__(self, language="en-US", scale=1):
+    def __init__(self, language="en-US", scale=1, flags=()):
         self.profile = tempfile.mkdtemp(prefix="vexlore-chromium-")
         flags = [
             "--headless", "--no-sandbox", "--disable-gpu-sandbox",
@@ -96,6 +96,7 @@ class Browser:
             f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
             f"--lang={language}", f"--accept-lang={language}",
             "--window-size=1024,768",
+            *flags,
             "about:blank",
         ]
         self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,

@@ -76,8 +76,8 @@ def reads(image, language, *expected):
 class Pupil:
     """One fresh start of the page in its own browser, used by keys."""
 
-    def __init__(self, url, language="en-US", scale=1):
-        self.browser = Browser(language=language, scale=scale)
+    def __init__(self, url, language="en-US", scale=1, flags=()):
+        self.browser = Browser(language=language, scale=scale, flags=flags)
         self.language = "fra" if language.startswith("fr") else "eng"
         started = time.monotonic()
         try:
@@ -729,6 +729,19 @@ def wrong_wasm_type(page):
         server.close()
 
 
+def without_webgl(url, logo):
+    """A browser that offers no WebGL (switched off by its administrator, or without a graphics
+    driver) runs Vexlore all the same: Qt's browser platform draws the windows in 2D canvases."""
+    pupil = Pupil(url, flags=("--disable-3d-apis",))
+    try:
+        check(pupil.browser.evaluate("document.createElement('canvas').getContext('webgl') === null")
+              and find_picture(pupil.screen, logo) is not None, "without WebGL the welcome window shows")
+        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Show Name"),
+              "and Learn 1 opens")
+    finally:
+        pupil.close()
+
+
 def shows_welcome(pupil, logo):
     """Whether the page comes to show the program's welcome window."""
     pupil.wait(lambda: pupil.browser.evaluate(
@@ -831,6 +844,7 @@ def main():
               for row in ADDRESS_LANGUAGE for language, query in [row[:2]]],
             *[(f"a package {row[0]}", lambda row=row: broken_package(options.page, work, *row)) for row in BROKEN_PACKAGES],
             (".wasm of the wrong type", lambda: wrong_wasm_type(options.page)),
+            ("a browser without WebGL", lambda: without_webgl(server.url, logo)),
             ("installed, offline and updated",
              lambda: installed_offline_updated(options.page, options.data, options.packer, work, logo, options.shots)),
             ("a teacher's folder without the first picture",
