@@ -9,7 +9,9 @@
 const CACHE = "vexlore";
 const PAGE_INDEX = "vexlore-files.json";
 // The page's own files, which it asks for by their plain names.
-const PAGE_FILES = ["index.html", "manifest.webmanifest", "vexlore.svg", "icon-192.png", "icon-512.png"];
+const PAGE_FILES = [
+  "index.html", "manifest.webmanifest", "manifest-fr.webmanifest", "vexlore.svg", "icon-192.png", "icon-512.png",
+];
 
 // The address of a published file of the current version, by its content's hash.
 function versioned(name, entry) {

@@ -782,6 +782,15 @@ def installed_offline_updated(page, data, packer, work, logo, shots):
               f"({manifest.get('errors')}, {fields})")
         errors = pupil.browser.call("Page.getInstallabilityErrors").get("installabilityErrors")
         check(errors == [], f"the browser finds the page installable ({errors})")
+        pupil.browser.navigate(server.url + "?lang=fr")
+        time.sleep(0.5)
+        shows_welcome(pupil, logo)
+        french = json.loads(pupil.browser.call("Page.getAppManifest").get("data") or "{}")
+        check(french.get("lang") == "fr" and french.get("start_url") == "./?lang=fr",
+              f"from the address with ?lang=fr, the app to install starts in French ({french.get('start_url')})")
+        pupil.browser.navigate(server.url)
+        time.sleep(0.5)
+        shows_welcome(pupil, logo)
 
         server.close()
         pupil.browser.call("Page.reload")
