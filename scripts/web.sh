@@ -5,8 +5,9 @@
 # build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader, the icon, the data
 # package), and zips it beside it; the same commit gives the same zip, byte for byte
 # (scripts/reproducible.sh). The data package holds the list files and the pictures of data/, or
-# of the folder given with --data. Then, unless --no-test is given, runs the page in headless
-# Chromium and checks it as a pupil would (ctest label "web").
+# of the folder given with --data, which the desktop program's --check must pass first. Then,
+# unless --no-test is given, runs the page in headless Chromium and checks it as a pupil would
+# (ctest label "web").
 #   scripts/web.sh [--data FOLDER] [--no-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,14 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 data=$(realpath "$data")
+
+# A folder the program would stop at is refused before anything is built: the desktop program,
+# built in build/run as scripts/run.sh builds it, checks it as it reads it and prints its report.
+# make_data_package.py finds that program there and checks the folder again as it packs it.
+scripts/install-deps.sh
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLORE_BUILD_TESTS=OFF >/dev/null
+cmake --build build/run --target vexlore
+build/run/vexlore --check "$data" || { echo "$0: $data was not packed; nothing was built" >&2; exit 1; }
 
 build=build/web
 
