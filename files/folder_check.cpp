@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace vexlore {
@@ -106,6 +107,19 @@ FolderCheck CheckFolder(const std::filesystem::path& folder, const NameKey& key,
                         const PictureDecoder& decode)
 {
     Findings findings;
+    // A folder mistyped or not there is one problem, rather than one for each file it lacks.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        findings.Add(Failure(Context, VEXLORE_TRANSLATABLE("vexlore::CheckFolder", "The folder \"%1\" was not found."),
+                             {Failure::Shown(VisiblePath(folder))}));
+        return findings.Result();
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        findings.Add(Failure(Context, VEXLORE_TRANSLATABLE("vexlore::CheckFolder", "\"%1\" is a file, not a folder."),
+                             {Failure::Shown(VisiblePath(folder))}));
+        return findings.Result();
+    }
     // Each file the program reads from its folder is read here by the reader the program uses,
     // its failures added to the findings, and the flag names it holds to the names.
     for (const ListReading& reading : ListReadings) {

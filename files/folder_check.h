@@ -43,7 +43,8 @@ struct FolderCheck {
 // still checked. Each name's picture is found, read and checked by PictureFiles and decoded by
 // `decode`; so is its double-size version where one stands beside it, which must also be exactly
 // twice the picture's width and height, as the program needs to show it in the picture's place. A
-// failure met twice (the same file for two languages) is one problem. Never throws Failure.
+// failure met twice (the same file for two languages) is one problem. A `folder` that is not there,
+// or is a file, is the one problem. Never throws Failure.
 FolderCheck CheckFolder(const std::filesystem::path& folder, const NameKey& key, std::size_t listLength,
                         const PictureDecoder& decode);
 

@@ -97,7 +97,7 @@ private slots:
     void initTestCase() { RegisterTranslations(); }
 
     // Each folder and the problems its report names, in the order the check meets them, each
-    // file of the folder written {as/its/path/there}; or none. A report names every problem, not
+    // file of the folder written {as/its/path/there} and the folder itself {}; or none. A report names every problem, not
     // only the first.
     void report_data()
     {
@@ -146,6 +146,16 @@ private slots:
             << QStringList{"The province list \"{Provinces.txt}\" could not be opened: File not found.",
                            "Neither the province list \"{Provinces_fr.txt}\" nor \"{Provinces.txt}\" could be "
                            "opened: File not found."};
+        QTest::newRow("a folder that is not there")
+            << Change([](const AppFixture& folder) { QVERIFY(QDir(folder.Path()).removeRecursively()); }) << false
+            << QStringList{"The folder \"{}\" was not found."};
+        QTest::newRow("a file in place of the folder")
+            << Change([](const AppFixture& folder) {
+                   QVERIFY(QDir(folder.Path()).removeRecursively());
+                   QFile file(folder.Path());
+                   QVERIFY(file.open(QIODevice::WriteOnly));
+               })
+            << false << QStringList{"\"{}\" is a file, not a folder."};
         QTest::newRow("12 names, a cut picture and a missing one, in French")
             << Both({TwelveNames, CutJpeg(novaScotia), Removed(nunavut)}) << true
             << QStringList{QStringLiteral("La liste des provinces «\u00A0{Provinces.txt}\u00A0» ne contient que 12 "
@@ -170,6 +180,9 @@ private slots:
         const std::unique_ptr<InFrench> inFrench = french ? std::make_unique<InFrench>() : nullptr;
 
         const vexlore::FolderCheckAnswer answer = vexlore::CheckFolderAnswer(folder.Path());
+        // The throw-away folder removes only a folder.
+        if (QFileInfo(folder.Path()).isFile())
+            QFile::remove(folder.Path());
 
         const QString shown = QDir::toNativeSeparators(folder.Path());
         if (problems.isEmpty()) {
@@ -186,7 +199,8 @@ private slots:
         static const QRegularExpression file(QStringLiteral("\\{([^}]*)\\}"));
         for (QString problem : problems) {
             for (QRegularExpressionMatch match = file.match(problem); match.hasMatch(); match = file.match(problem))
-                problem.replace(match.capturedStart(), match.capturedLength(), folder.ShownPath(match.captured(1)));
+                problem.replace(match.capturedStart(), match.capturedLength(),
+                                match.captured(1).isEmpty() ? shown : folder.ShownPath(match.captured(1)));
             expected += QStringLiteral("- ") + problem + u'\n';
         }
         expected += (french ? QStringLiteral("Problèmes trouvés\u00A0: %1. Corrigez-les, puis vérifiez de nouveau le "

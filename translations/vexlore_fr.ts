@@ -279,6 +279,14 @@
         <source>The double-size flag picture &quot;%1&quot; is %2 x %3 pixels, not twice the %4 x %5 of &quot;%6&quot;, so it is never shown.</source>
         <translation>L’image du drapeau en double taille «&#xa0;%1&#xa0;» mesure %2 x %3 pixels, et non le double des %4 x %5 de «&#xa0;%6&#xa0;»&#xa0;: elle n’est donc jamais montrée.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not found.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder.</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, et non un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>vexlore::CheckFolderAnswer</name>
