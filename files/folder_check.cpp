@@ -35,8 +35,8 @@ class Findings {
 public:
     void Add(const Failure& problem)
     {
-        const bool known = std::any_of(m_check.problems.begin(), m_check.problems.end(),
-                                       [&problem](const Failure& seen) { return std::string_view(seen.what()) == problem.what(); });
+        const auto same = [&problem](const Failure& seen) { return std::string_view(seen.what()) == problem.what(); };
+        const bool known = std::any_of(m_check.problems.begin(), m_check.problems.end(), same);
         if (!known)
             m_check.problems.push_back(problem);
     }
@@ -64,8 +64,8 @@ DecodedSize Decoded(const PictureFiles& files, const std::filesystem::path& path
     try {
         return decode(path, files.Read(path));
     } catch (const std::bad_alloc&) {
-        PictureFiles::ThrowLoadFailure(
-            path, Failure::Phrase(Context, VEXLORE_TRANSLATABLE("vexlore::CheckFolder", "Not enough memory to read it")));
+        PictureFiles::ThrowLoadFailure(path, Failure::Phrase(Context, VEXLORE_TRANSLATABLE("vexlore::CheckFolder",
+                                                                                           "Not enough memory to read it")));
     }
 }
 

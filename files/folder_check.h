@@ -23,7 +23,8 @@ struct DecodedSize {
 // Decodes a picture that PictureFiles has read and checked, from `path`, as the program decodes
 // it to show it, and gives its size; throws Failure naming the file when the decoder refuses it.
 // The decoder lives with the user interface (FlagPictures::Decode).
-using PictureDecoder = std::function<DecodedSize(const std::filesystem::path& path, const PictureFiles::Picture& picture)>;
+using PictureDecoder =
+    std::function<DecodedSize(const std::filesystem::path& path, const PictureFiles::Picture& picture)>;
 
 // What CheckFolder found.
 struct FolderCheck {

@@ -47,9 +47,9 @@ void AnswerLine(Platform& platform, QtOptions qtOptions)
     }
 }
 
-// Answers a line that asks for no window (the help, the version, a check, a mistake) before anything
-// touches the window system, so that it is answered with no display at all; returns when the line
-// asks for the windows. Qt's own options are still in the line here, and are left to the
+// Answers a line that asks for no window (the help, the version, a check, a mistake) before
+// anything touches the window system, so that it is answered with no display at all; returns when
+// the line asks for the windows. Qt's own options are still in the line here, and are left to the
 // application.
 void AnswerBeforeWindows(int& argc, char* argv[])
 {

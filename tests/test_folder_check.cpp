@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +55,8 @@ Change Removed(const QString& relative)
     return [relative](const AppFixture& folder) { QVERIFY(QFile::remove(folder.FilePath(relative))); };
 }
 
-Change Both(const std::vector<Change>& changes)
+// The changes, one after the other.
+Change All(const std::vector<Change>& changes)
 {
     return [changes](const AppFixture& folder) {
         for (const Change& change : changes)
@@ -97,8 +99,8 @@ private slots:
     void initTestCase() { RegisterTranslations(); }
 
     // Each folder and the problems its report names, in the order the check meets them, each
-    // file of the folder written {as/its/path/there} and the folder itself {}; or none. A report names every problem, not
-    // only the first.
+    // file of the folder written {as/its/path/there} and the folder itself {}; or none. A report
+    // names every problem, not only the first.
     void report_data()
     {
         QTest::addColumn<Change>("change");
@@ -126,7 +128,7 @@ private slots:
         QTest::newRow("a missing picture") << Removed(nunavut) << false
                                            << QStringList{picture.arg(nunavut, "File not found")};
         QTest::newRow("12 names, a cut picture and a missing one")
-            << Both({TwelveNames, CutJpeg(novaScotia), Removed(nunavut)}) << false
+            << All({TwelveNames, CutJpeg(novaScotia), Removed(nunavut)}) << false
             << QStringList{twelve.arg("Provinces.txt"), picture.arg(novaScotia, cutJpeg),
                            picture.arg(nunavut, "File not found")};
         QTest::newRow("a cut double-size picture")
@@ -142,7 +144,7 @@ private slots:
                                           "never shown.")};
         // Each language's run fails its own way.
         QTest::newRow("no list at all")
-            << Both({Removed("Provinces.txt"), Removed("Provinces_fr.txt")}) << false
+            << All({Removed("Provinces.txt"), Removed("Provinces_fr.txt")}) << false
             << QStringList{"The province list \"{Provinces.txt}\" could not be opened: File not found.",
                            "Neither the province list \"{Provinces_fr.txt}\" nor \"{Provinces.txt}\" could be "
                            "opened: File not found."};
@@ -157,7 +159,7 @@ private slots:
                })
             << false << QStringList{"\"{}\" is a file, not a folder."};
         QTest::newRow("12 names, a cut picture and a missing one, in French")
-            << Both({TwelveNames, CutJpeg(novaScotia), Removed(nunavut)}) << true
+            << All({TwelveNames, CutJpeg(novaScotia), Removed(nunavut)}) << true
             << QStringList{QStringLiteral("La liste des provinces «\u00A0{Provinces.txt}\u00A0» ne contient que 12 "
                                           "noms; il en faut 13."),
                            QStringLiteral("L’image du drapeau «\u00A0{%1}\u00A0» n’a pas pu être chargée\u00A0: Le "
