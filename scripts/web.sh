@@ -5,9 +5,8 @@
 # build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader, the icon, the data
 # package), and zips it beside it; the same commit gives the same zip, byte for byte
 # (scripts/reproducible.sh). The data package holds the list files and the pictures of data/, or
-# of the folder given with --data, which the desktop program's --check must pass first. Then,
-# unless --no-test is given, runs the page in headless Chromium and checks it as a pupil would
-# (ctest label "web").
+# of the folder given with --data. Then, unless --no-test is given, runs the page in headless
+# Chromium and checks it as a pupil would (ctest label "web").
 #   scripts/web.sh [--data FOLDER] [--no-test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
