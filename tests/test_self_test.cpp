@@ -556,9 +556,8 @@ private slots:
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
         QCOMPARE(test.Score(), QString());
         QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
-        // By name only while the round asks them.
-        QCOMPARE(test.Listed(), missed);
-        QVERIFY(!test.ListedWithPictures());
+        // While the round asks, how many flags it has, and neither their flags nor their names.
+        QCOMPARE(test.Listed(), QStringList());
 
         QStringList asked;
         for (int k = 0; k < 3; ++k) {
@@ -574,6 +573,7 @@ private slots:
                 QVERIFY2(DefaultNames.contains(caption), qPrintable(caption));
             QCOMPARE(test.Score(), QString::fromUtf8("Question %1 of 3 · %2 right at the first try").arg(k + 1).arg(k == 0 ? 0 : 1));
             QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
+            QCOMPARE(test.Listed(), QStringList());
             test.Shown().clear();
             test.Answer(k == 0 ? QStringLiteral("r") : QStringLiteral("wr"));
             QCOMPARE(test.Shown().first(), k == 0 ? MessageText::RightAnswer : MessageText::TryAgain);
@@ -640,7 +640,7 @@ private slots:
         QCOMPARE(test.Missed(), QString::fromUtf8(listed.size() == 1 ? "Practice round 2 · %1 flag left"
                                                                      : "Practice round 2 · %1 flags left")
                                     .arg(listed.size()));
-        QCOMPARE(test.Listed(), listed);
+        QCOMPARE(test.Listed(), QStringList());
         QStringList asked;
         for (qsizetype k = 0; k < listed.size(); ++k) {
             test.Next();
@@ -770,7 +770,8 @@ private slots:
         FakePlatform fake;
         // Construction, the load and Start take in-order draws; then the round's order of two,
         // reversed; then for each question the other names in list order and the places of the
-        // answers, the right one last.
+        // answers, the right one last. The wrong answers are the name taken for the flag in the
+        // run, then the two flags that look most like it, then the others in the order drawn.
         std::vector<float> script = vexlore::InOrderScript(vexlore::QuizState::ListLength);
         for (const std::vector<float>& part : {vexlore::InOrderScript(4), vexlore::InOrderScript(4), vexlore::InOrderScript(vexlore::QuizState::ListLength),
                                  vexlore::InOrderScript(4), std::vector<float>{0.75f, 0.25f}}) {
@@ -804,8 +805,8 @@ private slots:
         }
         form.findChild<QPushButton*>("cmdPractise")->click();
 
-        const QStringList expected[] = {{"Alberta", "British Columbia", "New Brunswick", "Manitoba"},
-                                        {"British Columbia", "Manitoba", "New Brunswick", "Alberta"}};
+        const QStringList expected[] = {{"New Brunswick", "Ontario", "Alberta", "Manitoba"},
+                                        {"British Columbia", "Yukon", "Quebec", "Alberta"}};
         for (const QStringList& captions : expected) {
             next->click();
             QCOMPARE((QStringList{answer(0)->text(), answer(1)->text(), answer(2)->text(), answer(3)->text()}), captions);

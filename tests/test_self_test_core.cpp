@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 using vexlore::FlashCardCore;
 using vexlore::MatchingCore;
@@ -51,8 +52,12 @@ QString ScoreText(const SelfTestCore::Score& score)
 // Self Test's core and the others on one shared state, played by steps as a pupil and the
 // other windows would.
 struct SelfTestPlay {
+    SelfTestPlay() = default;
+    explicit SelfTestPlay(TableLikeness table) : likeness(std::move(table)) {}
+
     CoreQuiz state;
-    SelfTestCore core{state.quiz};
+    TableLikeness likeness;
+    SelfTestCore core{state.quiz, likeness};
     FlashCardCore learn1{state.quiz};
     MatchingCore learn2{state.quiz};
     // The flags the last practice round asked.
@@ -99,7 +104,8 @@ struct SelfTestPlay {
                 learn2.Start();
                 learn2.Next(true);
             } else {
-                const SelfTestCore::Step next = core.Next(step == u"r" ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic);
+                const SelfTestCore::Step next = core.Next(step == u"r" ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic,
+                                                          direction);
                 if (next.left == SelfTestCore::Left::Round)
                     played << QStringLiteral("round left");
                 if (next.left == SelfTestCore::Left::Run)
@@ -133,12 +139,16 @@ struct SelfTestPlay {
     {
         for (int place = 0; place < SelfTestCore::Answers; ++place) {
             if (core.Verdict(place) == right) {
+                QCOMPARE(core.Choose(place), right);
                 core.CountAnswer(right);
                 return;
             }
         }
         QFAIL("no answer fits");
     }
+
+    // The direction a run's Next asks in.
+    QuestionDirection direction = QuestionDirection::NameTheFlag;
 
     QStringList ToPractise() const
     {
@@ -212,7 +222,8 @@ private slots:
         play.state.quiz.RandomOrder = SomeOrder;
         play.state.quiz.ChoiceOrder = {2, 0, 3, 1, 0}; // made anew by a random Next
         play.state.quiz.AlphaCount = question - 1;
-        const SelfTestCore::Step next = play.core.Next(random ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic);
+        const SelfTestCore::Step next = play.core.Next(random ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic,
+                                                       QuestionDirection::NameTheFlag);
 
         QVERIFY(next.question);
         const auto& choices = play.state.quiz.ChoiceOrder;
