@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Both ways</source>
-        <translation>Dans les deux sens</translation>
+        <translation>Les deux sens</translation>
     </message>
     <message>
         <source>Find the flag</source>
