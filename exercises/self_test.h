@@ -93,6 +93,7 @@ private:
 
     std::unique_ptr<Ui::Form3> m_ui;
     FlagPictures& m_pictures;
+    // How alike the list's flags look, from m_pictures; made before the core, which is given it.
     PictureLikeness m_likeness;
     SelfTestCore m_core;
     Platform& m_platform;
