@@ -185,6 +185,22 @@
         <source>The name of the flag before</source>
         <translation>Le nom du drapeau précédent</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Name the flag</source>
+        <translation>Nommer le drapeau</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>The name whose flag to find</source>
+        <translation>Le nom dont trouver le drapeau</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -648,6 +664,18 @@
             <numerusform>%1 · Question %2 sur %3 · %n bonne réponse du premier coup</numerusform>
             <numerusform>%1 · Question %2 sur %3 · %n bonnes réponses du premier coup</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Les deux sens</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Drapeau %1</translation>
     </message>
 </context>
 <context>
