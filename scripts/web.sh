@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Builds Vexlore for the browser (WebAssembly) against Qt 6.8 for WebAssembly in build/web; lays out
-# the folder to publish, build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader, the
-# service worker, the manifest and its icons, the data package, the index of the files by their
-# hashes, and a .gz and a .br copy beside each), and zips it beside it; the same commit gives the
-# same zip, byte for byte (scripts/reproducible.sh). The data package holds the list files and the pictures of data/,
-# or of the folder given with --data. Then, unless --no-test is given, runs the page in headless
-# Chromium and checks it as a pupil would (ctest label "web"). Debian's own Python runs the
-# packaging scripts (it has the brotli module).
+# Builds Vexlore for the browser (WebAssembly) against Qt 6.8 for WebAssembly in build/web; lays
+# out the folder to publish, build/web/Vexlore-<version>-web/ (the page, the program, Qt's loader,
+# the service worker, the manifests and their icons, the data package, the index of the files by
+# their hashes, and a .gz and a .br copy beside each), and zips it beside it; the same commit gives
+# the same zip, byte for byte (scripts/reproducible.sh). The data package holds the list files and
+# the pictures of data/, or of the folder given with --data. Then, unless --no-test is given, runs
+# the page in headless Chromium and checks it as a pupil would (ctest label "web"). Debian's own
+# Python runs the packaging scripts (it has the brotli module).
 #   scripts/web.sh [--data FOLDER] [--no-test]
 #
-# The build runs in a Debian 13 root (scripts/web_root.sh). The Qt is the one named by VEXLORE_QT_WASM, else
-# ../shared/qt6.8-wasm beside this clone, else one built once into the cache folder
-# (scripts/qt_folder.sh). VEXLORE_JOBS, when set, is the number of compilers run at once. Needs
-# root for debootstrap and the root's mounts (uses sudo otherwise).
+# The build runs in a Debian 13 root (scripts/web_root.sh). The Qt is the one named by
+# VEXLORE_QT_WASM, else ../shared/qt6.8-wasm beside this clone, else one built once into the cache
+# folder (scripts/qt_folder.sh). VEXLORE_JOBS, when set, is the number of compilers run at once.
+# Needs root for debootstrap and the root's mounts (uses sudo otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ $(id -u) -ne 0 ]] && exec sudo -E "$0" "$@"
@@ -33,6 +33,14 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 data=$(realpath "$data")
+
+# A folder the program would stop at is refused before anything is built: the desktop program,
+# built in build/run as scripts/run.sh builds it, checks it as it reads it and prints its report.
+# make_data_package.py finds that program there and checks the folder again as it packs it.
+scripts/install-deps.sh
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLORE_BUILD_TESTS=OFF >/dev/null
+cmake --build build/run --target vexlore
+build/run/vexlore --check "$data" || { echo "$0: $data was not packed; nothing was built" >&2; exit 1; }
 
 build=build/web
 
