@@ -33,8 +33,6 @@ import struct
 import subprocess
 import sys
 
-import page_index
-
 MAGIC = b"VXDATA1\n"
 READ_NAMES = ("provinces.txt", "provinces_fr.txt", "pennox")
 
@@ -114,6 +112,15 @@ def main(arguments):
     source, output = arguments[0], arguments[1]
     if not os.path.isdir(source):
         sys.exit(f"{source} is not a folder")
+    # A page's folder: its index must follow the new package, or the pupils would keep the old one.
+    folder = os.path.dirname(os.path.abspath(output))
+    page_index = None
+    if os.path.exists(os.path.join(folder, "vexlore-files.json")):
+        try:
+            import page_index
+        except ImportError:
+            sys.exit(f"{folder} is a page's folder, whose index vexlore-files.json must follow the new package: "
+                     "run this from its folder packaging/web, where page_index.py is beside it")
     if checker is not False:
         check(source, checker)
     entries = collect(source)
@@ -151,8 +158,7 @@ def main(arguments):
             package.write(content)
     files = len(contents)
     print(f"Made {output}: {files} files, {os.path.getsize(output)} bytes")
-    folder = os.path.dirname(os.path.abspath(output))
-    if os.path.exists(os.path.join(folder, page_index.INDEX)):
+    if page_index:
         page_index.record(folder, [os.path.basename(output)])
         page_index.compress(output)
         print(f"Updated {os.path.join(folder, page_index.INDEX)}: the page now loads this package")

@@ -407,7 +407,8 @@ def self_test(url, data, shots):
     try:
         check(pupil.keys("Alt", "Right", "Right", "Right", "Enter") and reads(pupil.screen, "eng", "Self Test", "Mode"),
               "Alt, Right three times, Enter opens Self Test")
-        check(pupil.keys("Tab", "Tab", "Space") and reads(pupil.screen, "eng", "then click on Next to continue"),
+        check(pupil.keys("Tab", "Tab", "Space")
+              and reads(pupil.screen, "eng", "Select either ALPHABET or RANDOM", "Click on NEXT to Continue"),
               "Start shows its box")
         check(pupil.keys("Enter"), "Enter closes the box")
         check(pupil.keys("Shift+Tab", "Space"), "Next shows a question")
