@@ -785,7 +785,8 @@ private slots:
         vexlore::QuizState quiz(app.Folder(), vexlore::FileNameKey, vexlore::ProvinceListFor(vexlore::Language::English),
                                 random);
         vexlore::FlagPictures pictures(app.Folder(), vexlore::FileNameKey);
-        vexlore::Form3 form(quiz, pictures, fake.platform);
+        vexlore::SessionRecord session;
+        vexlore::Form3 form(quiz, session, pictures, fake.platform);
         form.Form_Load();
         form.show();
         auto* next = form.findChild<QPushButton*>("Command2");
