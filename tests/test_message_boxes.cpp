@@ -211,6 +211,18 @@ private slots:
             << "answers shown|Question 1 of 1 · 0 right at the first try|Practice round 1 · 1 flag left|Practise Missed hidden|Command2"
             << "answers shown|Practice round 1: 1 of 1 right at the first try|Every flag of the run is learned.|Practise Missed hidden|Command2";
 
+        // A save that fails says so, and changes nothing on screen.
+        QTest::newRow("Self Test: Save Results... that cannot write") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) {
+                   p.main.fake.files.failAt = QStringLiteral("/no folder/Vexlore results - 2027-01-04.html");
+                   p.Click("Command1");
+                   p.Click("Command2", 14);
+               })
+            << Step([](Program& p) { p.Click("cmdSave"); })
+            << MessageText::ResultsNotSaved.arg("/no folder/Vexlore results - 2027-01-04.html") << selfTest
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave"
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave";
+
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
             << Step([](Program& p) { p.Click("cmdSysInfo"); }) << MessageText::SysInfoUnavailable
             << Probe([](const Program& p) { return p.Window()->windowTitle(); }) << "About Vexlore"
