@@ -84,8 +84,9 @@ public:
     // Offers to save `content` as a file named `name`, and returns at once. On the desktop a save
     // dialog, shown without a loop of its own, proposes `name` in the user's documents folder;
     // once the user has chosen a file, `content` is written there, whole or not at all, and
-    // `failed` runs with the chosen path when it cannot be. Cancelling writes nothing. In a
-    // browser the page downloads `content` as `name`, and the browser reports its own faults.
+    // `failed` runs with the chosen path when it cannot be. Cancelling writes no file (Qt's dialog
+    // notes its last folder in its own settings, either way). In a browser the page downloads
+    // `content` as `name`, and the browser reports its own faults.
     virtual void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) = 0;
 };
 

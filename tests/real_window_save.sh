@@ -167,6 +167,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after a failed save"
 written=$(cd "$home" && find . -mindepth 1 -type f | grep -vxF -e "./Documents/$(basename "$saved")" \
     -e ./.config/QtProject.conf || true)
 [[ -z $written ]] || fail "written in HOME besides the page: $written"
+[[ -f $home/.config/QtProject.conf ]] && echo "Qt's save dialog noted its last folder in ~/.config/QtProject.conf"
 
 key alt Return
 wait_for_title 'MDIForm1 - \[Welcome\]'
