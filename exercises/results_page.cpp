@@ -61,11 +61,12 @@ section { border-top: 1px solid #777; padding: 0.6em 0; break-inside: avoid; pag
 table { border-collapse: collapse; margin: 0 0 0.4em; }
 th { text-align: left; font-weight: normal; color: #333; padding: 0.1em 1em 0.1em 0; }
 td { font-weight: bold; padding: 0.1em 0; }
-ul { list-style: none; margin: 0.3em 0 0; padding: 0; display: flex; flex-wrap: wrap; }
-li { display: flex; align-items: center; width: 20em; margin: 0.25em 0; }
-li span.flag { display: inline-block; width: 96px; margin-right: 0.6em; }
+ul { list-style: none; margin: 0.3em 0 0; padding: 0; display: grid; grid-template-columns: repeat(auto-fill, minmax(20em, 1fr)); gap: 0.4em 1em; }
+li { display: flex; align-items: center; }
+li span.flag { flex: none; width: 98px; margin-right: 0.6em; }
 li img { display: block; border: 1px solid #bbb; }
 @page { margin: 1.5cm; }
+@media print { body { margin: 0; } }
 )";
 
 } // namespace
