@@ -4,16 +4,17 @@
 #include "exercises/results_page.h"
 #include "files/visible_text.h"
 #include "platform/handler_connection.h"
+#include "quiz_data/session_record.h"
 #include "ui_self_test.h"
 #include "widgets/control_state.h"
 #include "widgets/fonts.h"
 #include "widgets/window_unload.h"
-#include "quiz_data/session_record.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QImage>
+#include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>

@@ -643,6 +643,26 @@ private slots:
         QCOMPARE(fake.files.offered[1].name, QStringLiteral("Vexlore results - Sam Lee - 2027-01-05.html"));
     }
 
+    // A digit typed in the name is part of the name, not an answer to the question on screen.
+    void digitsTypedInTheNameAnswerNothing()
+    {
+        SelfTest test;
+        test.Start();
+        test.Next();
+        auto* name = test.Control<QLineEdit>(QStringLiteral("txtName"));
+        name->setFocus(Qt::TabFocusReason);
+        const QStringList boxes = test.Shown();
+        QTest::keyClicks(name, QStringLiteral("Sam 2"));
+        QCOMPARE(name->text(), QStringLiteral("Sam 2"));
+        QCOMPARE(test.main.window->Session().PupilName(), std::string("Sam 2"));
+        QCOMPARE(test.Shown(), boxes);
+        QCOMPARE(test.AnswerStates(), QStringLiteral("oooo"));
+        // Elsewhere in the window the key answers, as before.
+        test.Control<QPushButton>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(test.form, Qt::Key_2);
+        QCOMPARE(test.Shown().size(), boxes.size() + 1);
+    }
+
     // A practice round asks each flag still missed once, as a question of four different names,
     // with its own count, keeps the flags it asks listed, and leaves every shared value as it
     // found it.
