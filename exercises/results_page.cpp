@@ -45,10 +45,12 @@ QString OrderText(SelfTestCore::Order order)
     return ResultsPage::tr("Random");
 }
 
-QString DirectionText(QuestionDirection direction)
+QString DirectionText(const SelfTestCore::Direction& direction)
 {
-    return direction == QuestionDirection::FindTheFlag ? ResultsPage::tr("Find the flag")
-                                                       : ResultsPage::tr("Name the flag");
+    if (!direction)
+        return ResultsPage::tr("Both ways");
+    return *direction == QuestionDirection::FindTheFlag ? ResultsPage::tr("Find the flag")
+                                                        : ResultsPage::tr("Name the flag");
 }
 
 // Prints on white paper as it shows: black text, each run kept on one page where it fits.

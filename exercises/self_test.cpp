@@ -29,9 +29,11 @@ namespace vexlore {
 
 namespace {
 
-// The room of a flag in the list of flags to practise, and of the flag whose name was not found.
-constexpr QSize ListedFlag(32, 18);
+// The room of a flag in the list of flags to practise, of the flag whose name was not found, and
+// of a flag given as an answer.
+constexpr QSize ListedFlag(64, 36);
 constexpr QSize PreviousFlag(60, 36);
+constexpr QSize AnswerFlag(64, 32);
 
 QString StartMessage()
 {
@@ -61,15 +63,30 @@ QString OrderText(SelfTestCore::Order order)
     return Form3::tr("Random, the test");
 }
 
+// The direction questions asked in, where it is not the flag named: the lines of a run or a round
+// that asked only so stay as they always were.
+QString DirectionText(const SelfTestCore::Direction& direction)
+{
+    if (!direction)
+        return Form3::tr("Both ways");
+    if (*direction == QuestionDirection::FindTheFlag)
+        return Form3::tr("Find the flag");
+    return QString();
+}
+
+// `text`, then the direction after it where DirectionText names one.
+QString WithDirection(const QString& text, const SelfTestCore::Direction& direction)
+{
+    const QString named = DirectionText(direction);
+    return named.isEmpty() ? text : text + QString::fromUtf8(" · ") + named;
+}
+
 QString ResultText(const SelfTestCore::Result& run)
 {
     return Form3::tr("%1: %n of %2 right at the first try", nullptr, run.count.right)
-        .arg(OrderText(run.order))
+        .arg(WithDirection(OrderText(run.order), run.direction))
         .arg(run.count.asked);
 }
-
-// The direction Self Test asks in: a flag shown, its name chosen.
-constexpr QuestionDirection AskedDirection = QuestionDirection::NameTheFlag;
 
 std::chrono::sys_seconds SessionTime(const QDateTime& time)
 {
@@ -84,9 +101,10 @@ constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 Form3::Form3(QuizState& quiz, SessionRecord& session, FlagPictures& pictures, Platform& platform, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::Form3>()),
-      m_core(quiz),
-      m_session(session),
       m_pictures(pictures),
+      m_likeness(pictures),
+      m_core(quiz, m_likeness),
+      m_session(session),
       m_platform(platform)
 {
     m_ui->setupUi(this);
@@ -99,6 +117,9 @@ Form3::Form3(QuizState& quiz, SessionRecord& session, FlagPictures& pictures, Pl
     auto* modes = new QButtonGroup(this);
     modes->addButton(m_ui->Option3);
     modes->addButton(m_ui->Option4);
+    auto* directions = new QButtonGroup(this);
+    directions->addButton(m_ui->optNameFlag);
+    directions->addButton(m_ui->optFindFlag);
     addAction(m_ui->xform3);
 
     ConnectHandler(m_platform, m_ui->Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
@@ -128,7 +149,9 @@ void Form3::Form_Load()
 {
     m_core.Load();
     m_ui->Option3->setChecked(true);
-    FlagPictures::Clear(*m_ui->Image2);
+    // The direction is the window's own: kept from here until it closes, Start or not.
+    m_ui->optNameFlag->setChecked(true);
+    ClearQuestion();
     HideAnswers();
 }
 
@@ -142,7 +165,7 @@ void Form3::BeginRun()
 {
     HideAnswers();
     m_core.Start();
-    FlagPictures::Clear(*m_ui->Image2);
+    ClearQuestion();
     ShowRunLeft();
     m_ui->lblScore->clear();
     ClearFlagBefore();
@@ -150,8 +173,9 @@ void Form3::BeginRun()
 
 void Form3::Command2_Click()
 {
-    const SelfTestCore::Step next = m_core.Next(m_ui->Option3->isChecked() ? SelfTestCore::Order::Alphabetic
-                                                                           : SelfTestCore::Order::Random);
+    const SelfTestCore::Step next = m_core.Next(
+        m_ui->Option3->isChecked() ? SelfTestCore::Order::Alphabetic : SelfTestCore::Order::Random,
+        m_ui->optFindFlag->isChecked() ? QuestionDirection::FindTheFlag : QuestionDirection::NameTheFlag);
     if (next.left == SelfTestCore::Left::Round) {
         ShowRunLeft();
         m_ui->lblScore->clear();
@@ -166,12 +190,14 @@ void Form3::Command2_Click()
 void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, bool runLeft)
 {
     ShowAnswers();
-    QLabel& image = *m_ui->Image2;
-    m_pictures.Show(image, question.name);
-    SetTag(image, Text(question.name));
-    image.setVisible(true);
+    if (question.direction == QuestionDirection::FindTheFlag)
+        ShowFlags(question);
+    else
+        ShowNames(question);
+    // The right answer, whichever way the question asks.
+    SetTag(*m_ui->Image2, Text(question.name));
     for (int place = 0; place < SelfTestCore::Answers; ++place)
-        SetCaption(Option5(place), Text(question.captions.at(static_cast<std::size_t>(place))));
+        SetTag(Option5(place), Text(question.captions.at(static_cast<std::size_t>(place))));
     if (runLeft)
         ShowRunLeft();
     ShowFlagBefore(question.before);
@@ -179,6 +205,39 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
         ShowPracticeScore(question.score);
     else
         ShowRunScore(question.score);
+}
+
+void Form3::ShowNames(const SelfTestCore::Question& question)
+{
+    m_ui->lblFlagName->clear();
+    QLabel& image = *m_ui->Image2;
+    m_pictures.Show(image, question.name);
+    image.setVisible(true);
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        QRadioButton& answer = Option5(place);
+        FlagPictures::ClearButton(answer);
+        answer.setAccessibleName(QString());
+        SetCaption(answer, Text(question.captions.at(static_cast<std::size_t>(place))));
+    }
+}
+
+void Form3::ShowFlags(const SelfTestCore::Question& question)
+{
+    FlagPictures::Clear(*m_ui->Image2);
+    m_ui->lblFlagName->setText(Text(question.name));
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        QRadioButton& answer = Option5(place);
+        SetCaption(answer, QString());
+        // Read by its place, as the keys choose it: a name would give the answer away.
+        answer.setAccessibleName(tr("Flag %1").arg(place + 1));
+        m_pictures.ShowOnButton(answer, question.captions.at(static_cast<std::size_t>(place)), AnswerFlag);
+    }
+}
+
+void Form3::ClearQuestion()
+{
+    FlagPictures::Clear(*m_ui->Image2);
+    m_ui->lblFlagName->clear();
 }
 
 void Form3::EndRun()
@@ -191,7 +250,7 @@ void Form3::EndRun()
 
 void Form3::Option5_Click(short Index)
 {
-    const bool right = m_core.Verdict(Index);
+    const bool right = m_core.Choose(Index);
     // The score counts the answer once the verdict is closed.
     Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right);
 }
@@ -245,18 +304,18 @@ void Form3::cmdPractise_Click()
 void Form3::BeginPractice()
 {
     HideAnswers();
-    FlagPictures::Clear(*m_ui->Image2);
+    ClearQuestion();
     ClearFlagBefore();
     m_core.BeginPractice();
 
     m_ui->lblScore->clear();
-    // The round's flags stay listed by name while it asks them.
+    // While the round asks, the list says only how many flags it has (Listed() is empty).
     // English says "1 flag" but "3 flags"; a translation gives each number its form.
     const int flags = static_cast<int>(m_core.ToPractise().size());
     ListFlags((flags == 1 ? tr("Practice round %1 · %n flag left", nullptr, flags)
                           : tr("Practice round %1 · %n flags left", nullptr, flags))
-                  .arg(m_core.PracticeNumber()),
-              m_core.ToPractise(), false);
+                  .arg(WithDirection(QString::number(m_core.PracticeNumber()), m_core.PracticeScore().direction)),
+              m_core.Listed());
     // The round's first question is a Next away, so the focus goes there. It moves before the
     // button goes: after the message box the program is not active yet, and on activation Qt
     // would hand a lost focus to the first control of the whole frame, another window's.
@@ -299,16 +358,16 @@ void Form3::SaveFailed(const QString& path)
 void Form3::RecordRun()
 {
     const SelfTestCore::Result run = m_core.Run();
-    m_session.Add({SessionTime(m_platform.clock.Now()), 0, run.order, AskedDirection, run.count, m_core.ToPractise()});
+    m_session.Add({SessionTime(m_platform.clock.Now()), 0, run.order, run.direction, run.count, m_core.ToPractise()});
     m_ui->cmdSave->show();
 }
 
 void Form3::RecordPractice()
 {
-    // A round asks its flags in an order of its own, drawn at random, and in its run's direction;
-    // the flags it missed are those still to practise.
+    // A round asks its flags in an order of its own, drawn at random; the flags it missed are
+    // those still to practise.
     m_session.Add({SessionTime(m_platform.clock.Now()), m_core.PracticeNumber(), SelfTestCore::Order::Random,
-                   AskedDirection, m_core.Practice(), m_core.ToPractise()});
+                   m_core.PracticeScore().direction, m_core.Practice(), m_core.ToPractise()});
     m_ui->cmdSave->show();
 }
 
@@ -349,7 +408,8 @@ void Form3::ShowRunLeft()
 void Form3::ShowRunScore(const SelfTestCore::Score& score)
 {
     m_ui->lblScore->setText(tr("%1 · Question %2 of %3 · %n right at the first try", nullptr, score.count.right)
-                                .arg(OrderText(score.order.value_or(SelfTestCore::Order::Random)))
+                                .arg(WithDirection(OrderText(score.order.value_or(SelfTestCore::Order::Random)),
+                                                   score.direction))
                                 .arg(score.count.asked)
                                 .arg(score.questions));
 }
@@ -364,22 +424,25 @@ void Form3::ShowRunResult()
         return;
     }
     ListFlags(flags == 1 ? tr("To practise: %n flag", nullptr, flags) : tr("To practise: %n flags", nullptr, flags),
-              m_core.ToPractise(), true);
+              m_core.Listed());
     OfferPractice();
 }
 
 void Form3::ShowPracticeScore(const SelfTestCore::Score& score)
 {
-    m_ui->lblScore->setText(tr("Question %1 of %2 · %n right at the first try", nullptr, score.count.right)
-                                .arg(score.count.asked)
-                                .arg(score.questions));
+    const QString line = tr("Question %1 of %2 · %n right at the first try", nullptr, score.count.right)
+                             .arg(score.count.asked)
+                             .arg(score.questions);
+    const QString direction = DirectionText(score.direction);
+    m_ui->lblScore->setText(direction.isEmpty() ? line : direction + QString::fromUtf8(" · ") + line);
 }
 
 void Form3::ShowPracticeResult()
 {
     const SelfTestCore::Count practice = m_core.Practice();
     m_ui->lblScore->setText(tr("Practice round %1: %n of %2 right at the first try", nullptr, practice.right)
-                                .arg(m_core.PracticeNumber())
+                                .arg(WithDirection(QString::number(m_core.PracticeNumber()),
+                                                   m_core.PracticeScore().direction))
                                 .arg(practice.asked));
     const int flags = static_cast<int>(m_core.ToPractise().size());
     if (flags == 0) {
@@ -389,20 +452,17 @@ void Form3::ShowPracticeResult()
     }
     ListFlags(flags == 1 ? tr("Still to practise: %n flag", nullptr, flags)
                          : tr("Still to practise: %n flags", nullptr, flags),
-              m_core.ToPractise(), true);
+              m_core.Listed());
     OfferPractice();
 }
 
-void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures)
+void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names)
 {
     ClearFlags();
     m_ui->lblMissed->setText(heading);
     QListWidget& list = *m_ui->lstMissed;
-    for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(Text(name), &list);
-        if (pictures)
-            m_pictures.ShowListed(*item, name, ListedFlag);
-    }
+    for (const std::string& name : names)
+        m_pictures.ShowListed(*new QListWidgetItem(Text(name), &list), name, ListedFlag);
 }
 
 void Form3::ClearFlags()

@@ -21,7 +21,7 @@ public:
         std::chrono::sys_seconds ended{};
         int practiceRound = 0; // 0 for a run; the round's number since its run ended
         SelfTestCore::Order order = SelfTestCore::Order::Random;
-        QuestionDirection direction = QuestionDirection::NameTheFlag;
+        SelfTestCore::Direction direction = QuestionDirection::NameTheFlag; // none: both ways
         SelfTestCore::Count count;
         std::vector<std::string> missed;
     };

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ SessionRecord Made(Session session, const QString& pupil)
         record.Add({At(9, 14), 1, SelfTestCore::Order::Random, QuestionDirection::NameTheFlag, {3, 2}, {"Ontario"}});
         record.Add({At(9, 15), 2, SelfTestCore::Order::Random, QuestionDirection::NameTheFlag, {1, 1}, {}});
         record.Add({At(9, 31), 0, SelfTestCore::Order::Mixed, QuestionDirection::FindTheFlag, {13, 12}, {"Quebec"}});
+        record.Add({At(9, 40), 0, SelfTestCore::Order::Random, std::nullopt, {13, 13}, {}});
         break;
     case Session::FrenchRun:
         record.Add({At(14, 2), 0, SelfTestCore::Order::Random, QuestionDirection::FindTheFlag, {13, 11},
@@ -127,7 +129,8 @@ private slots:
                            "Missed: 1 flag", "Ontario",
                            "<h2>Run 1, practice round 2</h2>", "9:15 A.M.", "1 of 1 right at the first try", "No flag missed.",
                            "<h2>Run 2</h2>", "9:31 A.M.", "Mixed, alphabetic and random", "Find the flag",
-                           "12 of 13 right at the first try", "Missed: 1 flag", "Quebec"}
+                           "12 of 13 right at the first try", "Missed: 1 flag", "Quebec",
+                           "<h2>Run 3</h2>", "9:40 A.M.", "Both ways", "13 of 13 right at the first try", "No flag missed."}
             << QStringList{} << QStringList{"Manitoba", "Ontario", "Yukon", "Ontario", "Quebec"};
         // The pupil's name as typed, never as markup.
         QTest::newRow("a name that looks like markup") << Session::PerfectRun << "<b>Sam</b> & \"Jo\"" << false

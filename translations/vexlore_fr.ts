@@ -190,6 +190,22 @@
         <translation>Nom</translation>
     </message>
     <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Name the flag</source>
+        <translation>Nommer le drapeau</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>The name whose flag to find</source>
+        <translation>Le nom dont trouver le drapeau</translation>
+    </message>
+    <message>
         <source>Save Results...</source>
         <translation>Enregistrer les résultats...</translation>
     </message>
@@ -628,6 +644,18 @@
         </translation>
     </message>
     <message>
+        <source>Both ways</source>
+        <translation>Les deux sens</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Drapeau %1</translation>
+    </message>
+    <message>
         <source>The results could not be saved in the file &quot;%1&quot;.</source>
         <translation>Les résultats n’ont pas pu être enregistrés dans le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -860,6 +888,10 @@
     <message>
         <source>Vexlore results - %1 - %2.html</source>
         <translation>Résultats Vexlore - %1 - %2.html</translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Les deux sens</translation>
     </message>
 </context>
 <context>
