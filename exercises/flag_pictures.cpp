@@ -199,7 +199,7 @@ QImage DecodePicture(const std::filesystem::path& path, const PictureFiles::Pict
 QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
 {
     try {
-        return DecodePicture(path, files.Read(path));
+        return FlagPictures::Decode(path, files.Read(path));
     } catch (const std::bad_alloc&) {
         ThrowNoMemory(path);
     }
@@ -357,6 +357,15 @@ void FlagPictures::Redraw(QWidget& window)
             ShowFile(*image, ToPath(file.toString()));
         else if (small.size() == 2)
             ShowSmall(*image, small.at(0).toString().toStdString(), small.at(1).toSize());
+    }
+}
+
+QImage FlagPictures::Decode(const std::filesystem::path& path, const PictureFiles::Picture& file)
+{
+    try {
+        return DecodePicture(path, file);
+    } catch (const std::bad_alloc&) {
+        ThrowNoMemory(path);
     }
 }
 

@@ -76,6 +76,12 @@ public:
     // Removes the picture from the image control.
     static void Clear(QLabel& image);
 
+    // Decodes `file`, read and checked by PictureFiles from `path`, as every picture the program
+    // shows is decoded: turned as its EXIF orientation says, and a JPEG only when it is whole.
+    // Throws Failure naming the file when Qt cannot decode it, its JPEG data ends before the
+    // picture does, or there is no memory to decode it. Needs no display.
+    static QImage Decode(const std::filesystem::path& path, const PictureFiles::Picture& file);
+
 private:
     PictureFiles m_files;
 };
