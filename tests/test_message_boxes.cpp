@@ -6,6 +6,7 @@
 #include "widgets/control_state.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -242,7 +243,8 @@ private slots:
                    p.Click("Command2", 14);
                })
             << Step([](Program& p) { p.Click("cmdSave"); })
-            << MessageText::ResultsNotSaved.arg("/no folder/Vexlore results - 2027-01-04.html") << selfTest
+            << MessageText::ResultsNotSaved.arg(QDir::toNativeSeparators("/no folder/Vexlore results - 2027-01-04.html"))
+            << selfTest
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave"
             << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave";
 
