@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
@@ -189,9 +190,14 @@ void DesktopServices::OpenLink(const QString& text)
     QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
 }
 
+QDateTime DesktopServices::Now()
+{
+    return QDateTime::currentDateTime();
+}
+
 Platform DesktopServices::Services()
 {
-    return Platform{*this, *this, *this, *this, *this};
+    return Platform{*this, *this, *this, *this, *this, *this, *this};
 }
 
 } // namespace vexlore

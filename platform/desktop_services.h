@@ -5,13 +5,16 @@
 namespace vexlore {
 
 // The real services of the desktop the program runs on: Qt's message boxes, ending the process,
-// the desktop's links, detached processes and the host's system information viewer. In a
+// the desktop's links, detached processes, the host's system information viewer, the clock and
+// saving a file the user asks for. In a
 // browser, the page stands for the desktop (files of their own, chosen by the build).
 class DesktopServices : public MessageBoxes,
                         public ProgramEnd,
                         public LinkOpener,
                         public ProgramLauncher,
-                        public SystemInfoViewer {
+                        public SystemInfoViewer,
+                        public Clock,
+                        public FileSaver {
 public:
     // Message boxes shown with QMessageBox, application-modal, captioned with the application
     // name; each deletes itself once closed.
@@ -33,6 +36,13 @@ public:
     // kinfocenter found on PATH; on macOS System Information; in a browser none. One file per
     // system.
     std::optional<QString> ViewerPath() override;
+
+    // The computer's clock.
+    QDateTime Now() override;
+
+    // On the desktop a save dialog of Qt's, application-modal, over the active window; in a
+    // browser a download (one file per kind).
+    void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) override;
 
     // These services as the program's Platform.
     Platform Services();
