@@ -30,8 +30,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 res=${RES_DIR:-$here/../resources}
 icons=${ICONS_DIR:-$here/../packaging/icons}
 
-command -v "$RSVG" >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
-[[ -x $CONVERT ]] || { echo "$CONVERT not found (apt-get install imagemagick)" >&2; exit 1; }
+command -v "$RSVG" >/dev/null || { echo "rsvg-convert not found (scripts/install-deps.sh --resources)" >&2; exit 1; }
+[[ -x $CONVERT ]] || { echo "$CONVERT not found (scripts/install-deps.sh --resources)" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
