@@ -147,6 +147,34 @@ class Browser:
         self.call("Runtime.evaluate", expression="0")
         return self.events
 
+    def wait_for_event(self, method, matches=lambda params: True, seconds=30):
+        """The parameters of the first event `method` whose parameters `matches`, among those kept
+        so far and those that come within `seconds`; TimeoutError once they are past."""
+        deadline = time.monotonic() + seconds
+        looked = 0
+        while True:
+            for event in self.events[looked:]:
+                if event["method"] == method and matches(event["params"]):
+                    return event["params"]
+            looked = len(self.events)
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError(method)
+            self.socket.settimeout(left)
+            try:
+                message = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise TimeoutError(method) from None
+            finally:
+                self.socket.settimeout(60)
+            if "method" in message:
+                self.events.append(message)
+
+    def allow_downloads(self, folder):
+        """Downloads are saved in `folder` under the names the page gives them, without asking,
+        and their progress comes as events (Browser.downloadWillBegin, Browser.downloadProgress)."""
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder, eventsEnabled=True)
+
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
         if "exceptionDetails" in result:
@@ -195,6 +223,11 @@ class Browser:
         self.call("Input.dispatchKeyEvent", **down)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=name, code=code or name,
                   windowsVirtualKeyCode=key_code, modifiers=modifiers)
+
+    def type(self, text):
+        """Types `text` one character at a time, as a keyboard does."""
+        for character in text:
+            self.key(character, text=character)
 
     def click(self, x, y):
         """Clicks the left mouse button at (x, y), in CSS pixels of the page."""

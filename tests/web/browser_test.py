@@ -8,6 +8,9 @@ flags compared pixel for pixel with the pictures, the texts read by Tesseract).
 FOLDER is the laid-out page (scripts/web.sh), --data the data/ folder it was packed from, --packer
 packaging/web/make_data_package.py; the screenshots are saved in --shots."""
 import argparse
+import base64
+import datetime
+import io
 import json
 import os
 import re
@@ -17,6 +20,7 @@ import sys
 import tempfile
 import time
 import unicodedata
+import urllib.parse
 
 from PIL import Image, ImageChops, ImageOps
 
@@ -420,6 +424,95 @@ def self_test(url, data, shots):
         check(pupil.keys("Enter") and reads(pupil.screen, "eng", "Question 1 of 13", "right at the first try"),
               "after the verdict the score line shows")
         pupil.save(shots, "selftest_score.png")
+    finally:
+        pupil.close()
+
+
+# What a pupil types as her name: the page must show it as typed, never as markup; a file's name
+# cannot hold "<" or ">", which the proposed name gives as "_".
+PUPIL = "Sam & <b>Jo</b>"
+PUPIL_IN_FILE_NAME = "Sam & _b_Jo__b_"
+PUPIL_IN_PAGE = "Sam &amp; &lt;b&gt;Jo&lt;/b&gt;"
+
+
+def open_self_test(pupil):
+    return pupil.keys("Alt", "Right", "Right", "Right", "Enter")
+
+
+def saved_results(url, data, shots, work):
+    """A pupil types her name, plays a run by keys and saves its results: the browser downloads
+    one page, under the proposed name, that names her as typed, gives the run's score as the
+    window gave it, and shows each missed flag as a picture inside the page, beside its name."""
+    downloads = tempfile.mkdtemp(prefix="downloads-", dir=work)
+    with open(os.path.join(data, "Provinces.txt"), encoding="utf-8") as file:
+        flags = [line.strip() for line in file if line.strip()]
+    pupil = Pupil(url)
+    try:
+        pupil.browser.allow_downloads(downloads)
+        check(open_self_test(pupil) and pupil.keys("Shift+Tab"), "Self Test opens, and Shift+Tab reaches the name")
+        before = pupil.screen
+        pupil.browser.type(PUPIL)
+        pupil.screen = pupil.settled(unlike=before)
+        check(pupil.keys("Ctrl+F4") and open_self_test(pupil), "the name typed, Self Test closes and opens again")
+        # In Random order each question puts its answers in places of its own; in Alphabetic order
+        # the right answer keeps its place all run, and the key 1 could be right every time.
+        check(pupil.keys("Space") and pupil.keys("Tab", "Tab", "Space") and pupil.keys("Enter")
+              and pupil.keys("Shift+Tab"),
+              "Space picks Random, the first control; then Start, its box closed, and the focus on Next")
+        answered = 0
+        while answered < len(flags) and pupil.keys("Space") and pupil.keys("1") and pupil.keys("Enter"):
+            answered += 1
+        if not check(answered == len(flags), f"each of the run's {len(flags)} questions shown by Space, answered by "
+                                             f"the key 1, its verdict closed by Enter ({answered} were)"):
+            return
+        score = re.search(r"(\d+)of" + str(len(flags)) + "rightatthefirsttry", words(pupil.screen, "eng"))
+        check(score is not None, "the run's score shows once it has ended")
+        pupil.save(shots, "results_run.png")
+        right = int(score.group(1)) if score else None
+        check(pupil.keys("Ctrl+F4") and open_self_test(pupil) and pupil.keys("Shift+Tab"),
+              "Self Test opened again, Shift+Tab reaches Save Results...")
+        pupil.save(shots, "results_save_button.png")
+        press(pupil.browser, "Space")
+        begun = pupil.browser.wait_for_event("Browser.downloadWillBegin")
+        done = pupil.browser.wait_for_event(
+            "Browser.downloadProgress", lambda event: event["guid"] == begun["guid"] and event["state"] != "inProgress")
+        days = {datetime.date.today().isoformat()}
+        check(done["state"] == "completed", f"Space on Save Results... downloads a file ({done['state']})")
+        days.add(datetime.date.today().isoformat())
+        names = [f"Vexlore results - {PUPIL_IN_FILE_NAME} - {day}.html" for day in sorted(days)]
+        saved = os.listdir(downloads)
+        if not check(begun["suggestedFilename"] in names and saved == [begun["suggestedFilename"]],
+                     f"the download is the one file named as proposed ({begun['suggestedFilename']!r}, {saved})"):
+            return
+        path = os.path.join(downloads, saved[0])
+        with open(path, encoding="utf-8") as file:
+            html = file.read()
+        check(html.startswith("<!DOCTYPE html>") and f"Name: <b>{PUPIL_IN_PAGE}</b>" in html
+              and PUPIL not in html, "the page names the pupil, escaped")
+        scores = re.findall(r"<th>Order</th><td>(\w+)</td>.*<th>Score</th><td>(\d+) of (\d+) right at the first try</td>",
+                            html, re.DOTALL)
+        check(scores == [("Random", str(right), str(len(flags)))],
+              f"it holds the run, Random, with its score as the window showed it ({scores})")
+        missed = re.findall(r'<li><span class="flag"><img alt="" width="\d+" height="\d+" '
+                            r'src="data:image/png;base64,([A-Za-z0-9+/=]+)"></span><span>([^<]+)</span></li>', html)
+        check(right is not None and len(missed) == len(flags) - right
+              and all(name in flags for _, name in missed) and len({name for _, name in missed}) == len(missed),
+              f"and each flag missed, by its name, {[name for _, name in missed]}")
+        pictures = [Image.open(io.BytesIO(base64.b64decode(png))) for png, _ in missed]
+        check(all(image.format == "PNG" and image.width > 0 for image in pictures),
+              "each beside a picture inside the page, a PNG")
+
+        # The page as a browser shows it, from the file alone.
+        pupil.browser.navigate("file://" + urllib.parse.quote(path))
+        pupil.wait(lambda: pupil.browser.evaluate("document.readyState === 'complete' && document.images.length === "
+                                                  f"{len(missed)} && [...document.images].every(image => image.complete)"),
+                   "the saved page", 30)
+        shown = pupil.browser.evaluate("""(() => ({ text: document.body.innerText,
+            pictures: [...document.images].filter(image => image.naturalWidth > 0).length }))()""")
+        check(f"Name: {PUPIL}" in shown["text"] and shown["pictures"] == len(missed),
+              f"a browser opens the saved page: the name as typed, every picture drawn ({shown['pictures']})")
+        pupil.screen = pupil.browser.screenshot()
+        pupil.save(shots, "results_saved_page.png")
     finally:
         pupil.close()
 
@@ -844,6 +937,7 @@ def main():
             ("the window buttons of Help and the exercises", lambda: child_window_buttons(server.url, options.shots)),
             ("a Chromebook's page", lambda: chromebook(server.url, options.shots)),
             ("Self Test", lambda: self_test(server.url, options.data, options.shots)),
+            ("saved results", lambda: saved_results(server.url, options.data, options.shots, work)),
             ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
