@@ -2,6 +2,7 @@
 
 #include "exercises/flag_pictures.h"
 #include "platform/handler_connection.h"
+#include "quiz_data/quiz_state.h"
 #include "ui_self_test.h"
 #include "widgets/control_state.h"
 #include "widgets/fonts.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QShortcut>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -66,7 +68,7 @@ constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 } // namespace
 
 Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_core(quiz), m_pictures(pictures), m_platform(platform)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_core(quiz), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -103,12 +105,15 @@ void Form3::Form_Load()
     m_core.Load();
     m_ui->Option3->setChecked(true);
     FlagPictures::Clear(*m_ui->Image2);
+    m_ui->Image2->setAccessibleDescription(QString());
     HideAnswers();
 }
 
 void Form3::Command1_Click()
 {
-    // The previous question stays on screen until the message is closed.
+    // The previous question stays on screen until the message is closed. The box names Next:
+    // the focus waits there.
+    m_ui->Command2->setFocus(Qt::OtherFocusReason);
     Tell(m_platform, StartMessage(), this, &Form3::BeginRun);
 }
 
@@ -117,6 +122,7 @@ void Form3::BeginRun()
     HideAnswers();
     m_core.Start();
     FlagPictures::Clear(*m_ui->Image2);
+    m_ui->Image2->setAccessibleDescription(QString());
     ShowRunLeft();
     m_ui->lblScore->clear();
     ClearFlagBefore();
@@ -143,9 +149,17 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
     QLabel& image = *m_ui->Image2;
     m_pictures.Show(image, question.name);
     SetTag(image, Text(question.name));
+    const QString description = Text(m_quiz.DescriptionOf(question.name));
+    image.setAccessibleDescription(description);
     image.setVisible(true);
-    for (int place = 0; place < SelfTestCore::Answers; ++place)
-        SetCaption(Option5(place), Text(question.captions.at(static_cast<std::size_t>(place))));
+    QStringList answers;
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        const QString caption = Text(question.captions.at(static_cast<std::size_t>(place)));
+        SetCaption(Option5(place), caption);
+        // Read with the key that selects it.
+        Option5(place).setAccessibleName(tr("%1, %2").arg(place + 1).arg(caption));
+        answers << tr("%1 %2").arg(place + 1).arg(caption);
+    }
     if (runLeft)
         ShowRunLeft();
     ShowFlagBefore(question.before);
@@ -153,23 +167,37 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
         ShowPracticeScore(question.score);
     else
         ShowRunScore(question.score);
+    if (!m_ui->lblLastFlag->text().isEmpty())
+        m_platform.announcer.Say(m_ui->lblLastFlag->text());
+    m_platform.announcer.Say(tr("Question %1 of %2.").arg(question.score.count.asked).arg(question.score.questions));
+    m_platform.announcer.Say(answers.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (!description.isEmpty())
+        m_platform.announcer.Say(description + QLatin1Char('.'));
 }
 
 void Form3::EndRun()
 {
-    if (m_core.EndRun())
+    if (m_core.EndRun()) {
         ShowRunResult();
+        SayResult();
+    }
 }
 
 void Form3::Option5_Click(short Index)
 {
     const bool right = m_core.Verdict(Index);
+    // Next is where the pupil goes on, however the answer was picked: the focus waits there
+    // once the verdict is closed. Once a round has ended, Practise Missed keeps it.
+    if (!m_ui->cmdPractise->isVisibleTo(this))
+        m_ui->Command2->setFocus(Qt::OtherFocusReason);
     // The score counts the answer once the verdict is closed.
-    Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right);
+    Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right, Index);
 }
 
-void Form3::CountAnswer(bool right)
+void Form3::CountAnswer(bool right, short picked)
 {
+    const QString answer = Caption(Option5(picked));
+    m_platform.announcer.Say(right ? tr("Correct: %1.").arg(answer) : tr("Try Again: %1.").arg(answer));
     switch (m_core.CountAnswer(right)) {
     case SelfTestCore::Counted::No:
         break;
@@ -177,17 +205,33 @@ void Form3::CountAnswer(bool right)
         // The last run's result, which has stood until the run's first answer, goes.
         m_ui->lblMissed->clear();
         ShowRunScore(m_core.RunScore());
+        m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::RunEnded:
         ShowRunResult();
+        SayResult();
         break;
     case SelfTestCore::Counted::PracticeGoesOn:
         ShowPracticeScore(m_core.PracticeScore());
+        m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::PracticeEnded:
         ShowPracticeResult();
+        SayResult();
         break;
     }
+}
+
+void Form3::SayResult()
+{
+    m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
+    QStringList names;
+    for (int row = 0; row < m_ui->lstMissed->count(); ++row)
+        names << m_ui->lstMissed->item(row)->text();
+    if (names.isEmpty())
+        m_platform.announcer.Say(m_ui->lblMissed->text());
+    else
+        m_platform.announcer.Say(tr("%1: %2.").arg(m_ui->lblMissed->text(), names.join(QStringLiteral(", "))));
 }
 
 void Form3::xform3_Click()
@@ -216,6 +260,7 @@ void Form3::BeginPractice()
 {
     HideAnswers();
     FlagPictures::Clear(*m_ui->Image2);
+    m_ui->Image2->setAccessibleDescription(QString());
     ClearFlagBefore();
     m_core.BeginPractice();
 
@@ -233,12 +278,15 @@ void Form3::BeginPractice()
     if (focusWidget() == m_ui->cmdPractise)
         m_ui->Command2->setFocus(Qt::TabFocusReason);
     m_ui->cmdPractise->hide();
+    m_platform.announcer.Say(m_ui->lblMissed->text() + QLatin1Char('.'));
 }
 
 void Form3::EndPractice()
 {
-    if (m_core.EndPractice())
+    if (m_core.EndPractice()) {
         ShowPracticeResult();
+        SayResult();
+    }
 }
 
 void Form3::AnswerKey_Press(short Index)
@@ -258,12 +306,14 @@ void Form3::ShowFlagBefore(const std::optional<std::string>& before)
         return;
     }
     m_pictures.ShowSmall(*m_ui->picLastFlag, *before, PreviousFlag);
+    m_ui->picLastFlag->setAccessibleDescription(Text(m_quiz.DescriptionOf(*before)));
     m_ui->lblLastFlag->setText(tr("The flag before was %1.").arg(Text(*before)));
 }
 
 void Form3::ClearFlagBefore()
 {
     FlagPictures::Clear(*m_ui->picLastFlag);
+    m_ui->picLastFlag->setAccessibleDescription(QString());
     m_ui->lblLastFlag->clear();
 }
 
@@ -329,6 +379,7 @@ void Form3::ListFlags(const QString& heading, const std::vector<std::string>& na
     QListWidget& list = *m_ui->lstMissed;
     for (const std::string& name : names) {
         auto* item = new QListWidgetItem(Text(name), &list);
+        item->setData(Qt::AccessibleDescriptionRole, Text(m_quiz.DescriptionOf(name)));
         if (pictures)
             m_pictures.ShowListed(*item, name, ListedFlag);
     }

@@ -1,5 +1,6 @@
 #include "platform/desktop_services.h"
 
+#include "platform/spoken_changes.h"
 #include "widgets/layout_scale.h"
 
 #include <QAbstractButton>
@@ -187,9 +188,20 @@ void DesktopServices::OpenLink(const QString& text)
     QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
 }
 
+DesktopServices::DesktopServices() = default;
+
+DesktopServices::~DesktopServices() = default;
+
+void DesktopServices::Say(const QString& text)
+{
+    if (!m_spoken)
+        m_spoken = MakeSpokenChanges();
+    m_spoken->Say(text);
+}
+
 Platform DesktopServices::Services()
 {
-    return Platform{*this, *this, *this, *this, *this};
+    return Platform{*this, *this, *this, *this, *this, *this};
 }
 
 } // namespace vexlore

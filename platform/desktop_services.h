@@ -2,7 +2,11 @@
 
 #include "platform/platform.h"
 
+#include <memory>
+
 namespace vexlore {
+
+class SpokenChanges;
 
 // The real services of the desktop the program runs on: Qt's message boxes, ending the process,
 // the desktop's links, detached processes and the host's system information viewer. In a
@@ -11,8 +15,12 @@ class DesktopServices : public MessageBoxes,
                         public ProgramEnd,
                         public LinkOpener,
                         public ProgramLauncher,
-                        public SystemInfoViewer {
+                        public SystemInfoViewer,
+                        public Announcer {
 public:
+    DesktopServices();
+    ~DesktopServices() override;
+
     // Message boxes shown with QMessageBox, application-modal, captioned with the application
     // name; each deletes itself once closed.
     void Show(const QString& text, std::function<void()> closed) override;
@@ -34,8 +42,20 @@ public:
     // system.
     std::optional<QString> ViewerPath() override;
 
+    // Speaks through the screen reader as SpokenChanges does, in the way of the system: on the
+    // desktop as the focused control's accessible description, which AT-SPI's and Windows'
+    // screen readers speak when it changes; in a browser, with Qt's announcement where the Qt
+    // has one. Needs the QApplication.
+    void Say(const QString& text) override;
+
     // These services as the program's Platform.
     Platform Services();
+
+private:
+    // The SpokenChanges of this system (a file per system).
+    static std::unique_ptr<SpokenChanges> MakeSpokenChanges();
+
+    std::unique_ptr<SpokenChanges> m_spoken; // made at the first Say
 };
 
 } // namespace vexlore

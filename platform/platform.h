@@ -65,6 +65,18 @@ public:
     virtual std::optional<QString> ViewerPath() = 0;
 };
 
+// Tells the user's screen reader what has changed on screen, where the focus is not moved to it.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+
+    // Has `text`, a sentence in the program's language, spoken once, without moving the focus:
+    // after what the screen reader says of the focus, and while a message box is up, once it is
+    // closed and the focus is back in a window. The texts said in one handler are spoken
+    // together, in the order said. Shows nothing on screen.
+    virtual void Say(const QString& text) = 0;
+};
+
 // The operating-system services the windows use. The program passes the real ones;
 // tests pass recording fakes.
 struct Platform {
@@ -73,6 +85,7 @@ struct Platform {
     LinkOpener& links;
     ProgramLauncher& programs;
     SystemInfoViewer& sysInfo;
+    Announcer& announcer;
 };
 
 } // namespace vexlore

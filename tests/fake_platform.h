@@ -133,6 +133,14 @@ public:
     QList<int> statuses;
 };
 
+// Records what the screen reader is given to say, in order, instead of saying it.
+class RecordingAnnouncer : public vexlore::Announcer {
+public:
+    void Say(const QString& text) override { said << text; }
+
+    QStringList said;
+};
+
 // The fakes wired together as the program's services.
 struct FakePlatform {
     RecordingMessages messages;
@@ -140,5 +148,6 @@ struct FakePlatform {
     RecordingLinks links;
     RecordingLauncher programs;
     FakeSysInfoViewer sysInfo;
-    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo};
+    RecordingAnnouncer announcer;
+    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo, announcer};
 };

@@ -328,7 +328,7 @@ private slots:
 
         FakePlatform fake;
         fake.programs.startable = {found};
-        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop};
+        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop, fake.announcer};
         vexlore::frmAbout about(platform, {});
         about.StartSysInfo();
 
