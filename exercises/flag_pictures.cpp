@@ -4,6 +4,7 @@
 #include "platform/application_folder.h"
 #include "widgets/layout_scale.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -32,6 +33,8 @@ constexpr char ShownSmallProperty[] = "vexloreShownSmall";
 // The name of the flag a list item shows, and the box of a list's flags at a scale of 1.
 constexpr int ListedNameRole = Qt::UserRole + 1;
 constexpr char ListedBoxProperty[] = "vexloreListedBox";
+// The name and box of the flag a button shows.
+constexpr char ButtonFlagProperty[] = "vexloreButtonFlag";
 
 // A listed flag on a canvas of `box`, at its left and centred in height. Drawn in the display's
 // own pixels, so that the flag keeps every one of them.
@@ -196,7 +199,7 @@ QImage DecodePicture(const std::filesystem::path& path, const PictureFiles::Pict
 QImage ReadPicture(const PictureFiles& files, const std::filesystem::path& path)
 {
     try {
-        return DecodePicture(path, files.Read(path));
+        return FlagPictures::Decode(path, files.Read(path));
     } catch (const std::bad_alloc&) {
         ThrowNoMemory(path);
     }
@@ -300,6 +303,25 @@ void FlagPictures::ShowSmall(QLabel& image, std::string_view name, QSize box)
     image.setProperty(ShownSmallProperty, QVariantList{QString::fromStdString(std::string(name)), box});
 }
 
+void FlagPictures::ShowOnButton(QAbstractButton& button, std::string_view name, QSize box)
+{
+    const QPixmap small = Small(name, (QSizeF(box) * LayoutScale::Of(button)).toSize(), button.devicePixelRatioF());
+    button.setIcon(QIcon(small));
+    button.setIconSize(small.deviceIndependentSize().toSize());
+    button.setProperty(ButtonFlagProperty, QVariantList{QString::fromStdString(std::string(name)), box});
+}
+
+void FlagPictures::ClearButton(QAbstractButton& button)
+{
+    button.setIcon(QIcon());
+    button.setProperty(ButtonFlagProperty, QVariant());
+}
+
+QImage FlagPictures::Picture(std::string_view name)
+{
+    return ReadPicture(m_files, m_files.FlagPicturePath(name));
+}
+
 void FlagPictures::ShowListed(QListWidgetItem& item, std::string_view name, QSize box)
 {
     QListWidget& list = *item.listWidget();
@@ -321,6 +343,11 @@ void FlagPictures::Redraw(QWidget& window)
                 ShowListed(item, name.toStdString(), box);
         }
     }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QVariantList flag = button->property(ButtonFlagProperty).toList();
+        if (flag.size() == 2)
+            ShowOnButton(*button, flag.at(0).toString().toStdString(), flag.at(1).toSize());
+    }
     for (QLabel* image : window.findChildren<QLabel*>()) {
         if (image->pixmap().isNull())
             continue;
@@ -330,6 +357,15 @@ void FlagPictures::Redraw(QWidget& window)
             ShowFile(*image, ToPath(file.toString()));
         else if (small.size() == 2)
             ShowSmall(*image, small.at(0).toString().toStdString(), small.at(1).toSize());
+    }
+}
+
+QImage FlagPictures::Decode(const std::filesystem::path& path, const PictureFiles::Picture& file)
+{
+    try {
+        return DecodePicture(path, file);
+    } catch (const std::bad_alloc&) {
+        ThrowNoMemory(path);
     }
 }
 

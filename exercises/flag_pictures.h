@@ -3,12 +3,14 @@
 #include "files/file_lookup.h"
 #include "files/picture_files.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
 #include <filesystem>
 #include <string_view>
 
+class QAbstractButton;
 class QLabel;
 class QListWidgetItem;
 class QWidget;
@@ -50,6 +52,16 @@ public:
     // its size.
     void ShowSmall(QLabel& image, std::string_view name, QSize box);
 
+    // Shows the small flag of `name` (Small, for the button's display, within `box` times the
+    // scale of its window) as the icon of `button`, whose icon size becomes the flag's.
+    void ShowOnButton(QAbstractButton& button, std::string_view name, QSize box);
+
+    // Takes the flag off `button` (ShowOnButton).
+    static void ClearButton(QAbstractButton& button);
+
+    // The flag of `name` as decoded, at its own size. Throws Failure as ShowFile does.
+    QImage Picture(std::string_view name);
+
     // Shows the small flag of `name` as the icon of the list item `item`, on a canvas of `box`
     // (times the scale of the list's window), at its left and centred in height, so that every
     // name of the list starts at the same place whatever its flag's proportions; the list's icon
@@ -57,11 +69,18 @@ public:
     void ShowListed(QListWidgetItem& item, std::string_view name, QSize box);
 
     // Draws again, for the scale its layout is drawn at now, every picture shown with Show,
-    // ShowFile or ShowSmall in an image control of `window`, and with ShowListed in its lists. Throws Failure as ShowFile does.
+    // ShowFile or ShowSmall in an image control of `window`, with ShowOnButton on its buttons, and
+    // with ShowListed in its lists. Throws Failure as ShowFile does.
     void Redraw(QWidget& window);
 
     // Removes the picture from the image control.
     static void Clear(QLabel& image);
+
+    // Decodes `file`, read and checked by PictureFiles from `path`, as every picture the program
+    // shows is decoded: turned as its EXIF orientation says, and a JPEG only when it is whole.
+    // Throws Failure naming the file when Qt cannot decode it, its JPEG data ends before the
+    // picture does, or there is no memory to decode it. Needs no display.
+    static QImage Decode(const std::filesystem::path& path, const PictureFiles::Picture& file);
 
 private:
     PictureFiles m_files;

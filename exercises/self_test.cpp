@@ -23,9 +23,11 @@ namespace vexlore {
 
 namespace {
 
-// The room of a flag in the list of flags to practise, and of the flag whose name was not found.
-constexpr QSize ListedFlag(32, 18);
+// The room of a flag in the list of flags to practise, of the flag whose name was not found, and
+// of a flag given as an answer.
+constexpr QSize ListedFlag(64, 36);
 constexpr QSize PreviousFlag(60, 36);
+constexpr QSize AnswerFlag(64, 32);
 
 QString StartMessage()
 {
@@ -55,10 +57,28 @@ QString OrderText(SelfTestCore::Order order)
     return Form3::tr("Random, the test");
 }
 
+// The direction questions asked in, where it is not the flag named: the lines of a run or a round
+// that asked only so stay as they always were.
+QString DirectionText(const SelfTestCore::Direction& direction)
+{
+    if (!direction)
+        return Form3::tr("Both ways");
+    if (*direction == QuestionDirection::FindTheFlag)
+        return Form3::tr("Find the flag");
+    return QString();
+}
+
+// `text`, then the direction after it where DirectionText names one.
+QString WithDirection(const QString& text, const SelfTestCore::Direction& direction)
+{
+    const QString named = DirectionText(direction);
+    return named.isEmpty() ? text : text + QString::fromUtf8(" · ") + named;
+}
+
 QString ResultText(const SelfTestCore::Result& run)
 {
     return Form3::tr("%1: %n of %2 right at the first try", nullptr, run.count.right)
-        .arg(OrderText(run.order))
+        .arg(WithDirection(OrderText(run.order), run.direction))
         .arg(run.count.asked);
 }
 
@@ -68,7 +88,13 @@ constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 } // namespace
 
 Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form3>()), m_core(quiz), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::Form3>()),
+      m_quiz(quiz),
+      m_pictures(pictures),
+      m_likeness(pictures),
+      m_core(quiz, m_likeness),
+      m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -80,6 +106,9 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
     auto* modes = new QButtonGroup(this);
     modes->addButton(m_ui->Option3);
     modes->addButton(m_ui->Option4);
+    auto* directions = new QButtonGroup(this);
+    directions->addButton(m_ui->optNameFlag);
+    directions->addButton(m_ui->optFindFlag);
     addAction(m_ui->xform3);
 
     ConnectHandler(m_platform, m_ui->Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
@@ -104,8 +133,9 @@ void Form3::Form_Load()
 {
     m_core.Load();
     m_ui->Option3->setChecked(true);
-    FlagPictures::Clear(*m_ui->Image2);
-    m_ui->Image2->setAccessibleDescription(QString());
+    // The direction is the window's own: kept from here until it closes, Start or not.
+    m_ui->optNameFlag->setChecked(true);
+    ClearQuestion();
     HideAnswers();
 }
 
@@ -121,8 +151,7 @@ void Form3::BeginRun()
 {
     HideAnswers();
     m_core.Start();
-    FlagPictures::Clear(*m_ui->Image2);
-    m_ui->Image2->setAccessibleDescription(QString());
+    ClearQuestion();
     ShowRunLeft();
     m_ui->lblScore->clear();
     ClearFlagBefore();
@@ -130,8 +159,9 @@ void Form3::BeginRun()
 
 void Form3::Command2_Click()
 {
-    const SelfTestCore::Step next = m_core.Next(m_ui->Option3->isChecked() ? SelfTestCore::Order::Alphabetic
-                                                                           : SelfTestCore::Order::Random);
+    const SelfTestCore::Step next = m_core.Next(
+        m_ui->Option3->isChecked() ? SelfTestCore::Order::Alphabetic : SelfTestCore::Order::Random,
+        m_ui->optFindFlag->isChecked() ? QuestionDirection::FindTheFlag : QuestionDirection::NameTheFlag);
     if (next.left == SelfTestCore::Left::Round) {
         ShowRunLeft();
         m_ui->lblScore->clear();
@@ -146,19 +176,23 @@ void Form3::Command2_Click()
 void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, bool runLeft)
 {
     ShowAnswers();
-    QLabel& image = *m_ui->Image2;
-    m_pictures.Show(image, question.name);
-    SetTag(image, Text(question.name));
-    const QString description = Text(m_quiz.DescriptionOf(question.name));
-    image.setAccessibleDescription(description);
-    image.setVisible(true);
+    if (question.direction == QuestionDirection::FindTheFlag)
+        ShowFlags(question);
+    else
+        ShowNames(question);
+    // The right answer, whichever way the question asks.
+    SetTag(*m_ui->Image2, Text(question.name));
+    for (int place = 0; place < SelfTestCore::Answers; ++place)
+        SetTag(Option5(place), Text(question.captions.at(static_cast<std::size_t>(place))));
+    // The answers as the screen reader hears them, with the keys that select them: the names,
+    // or the flags by what they look like.
     QStringList answers;
     for (int place = 0; place < SelfTestCore::Answers; ++place) {
-        const QString caption = Text(question.captions.at(static_cast<std::size_t>(place)));
-        SetCaption(Option5(place), caption);
-        // Read with the key that selects it.
-        Option5(place).setAccessibleName(tr("%1, %2").arg(place + 1).arg(caption));
-        answers << tr("%1 %2").arg(place + 1).arg(caption);
+        const std::string& caption = question.captions.at(static_cast<std::size_t>(place));
+        const QString heard = question.direction == QuestionDirection::FindTheFlag
+                                  ? Text(m_quiz.DescriptionOf(caption))
+                                  : Text(caption);
+        answers << tr("%1 %2").arg(place + 1).arg(heard.isEmpty() ? Option5(place).accessibleName() : heard);
     }
     if (runLeft)
         ShowRunLeft();
@@ -170,9 +204,55 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
     if (!m_ui->lblLastFlag->text().isEmpty())
         m_platform.announcer.Say(m_ui->lblLastFlag->text());
     m_platform.announcer.Say(tr("Question %1 of %2.").arg(question.score.count.asked).arg(question.score.questions));
+    if (question.direction == QuestionDirection::FindTheFlag) {
+        // A flag's description holds commas of its own.
+        m_platform.announcer.Say(tr("Find the flag of %1.").arg(Text(question.name)));
+        m_platform.announcer.Say(answers.join(QStringLiteral("; ")) + QLatin1Char('.'));
+        return;
+    }
     m_platform.announcer.Say(answers.join(QStringLiteral(", ")) + QLatin1Char('.'));
-    if (!description.isEmpty())
+    if (const QString description = m_ui->Image2->accessibleDescription(); !description.isEmpty())
         m_platform.announcer.Say(description + QLatin1Char('.'));
+}
+
+void Form3::ShowNames(const SelfTestCore::Question& question)
+{
+    m_ui->lblFlagName->clear();
+    QLabel& image = *m_ui->Image2;
+    m_pictures.Show(image, question.name);
+    image.setAccessibleDescription(Text(m_quiz.DescriptionOf(question.name)));
+    image.setVisible(true);
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        QRadioButton& answer = Option5(place);
+        FlagPictures::ClearButton(answer);
+        const QString caption = Text(question.captions.at(static_cast<std::size_t>(place)));
+        answer.setAccessibleDescription(QString());
+        // Read with the key that selects it.
+        answer.setAccessibleName(tr("%1, %2").arg(place + 1).arg(caption));
+        SetCaption(answer, caption);
+    }
+}
+
+void Form3::ShowFlags(const SelfTestCore::Question& question)
+{
+    FlagPictures::Clear(*m_ui->Image2);
+    m_ui->lblFlagName->setText(Text(question.name));
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        QRadioButton& answer = Option5(place);
+        SetCaption(answer, QString());
+        // Read by its place, as the keys choose it: a name would give the answer away; what it
+        // looks like, which does not, is its description.
+        answer.setAccessibleName(tr("Flag %1").arg(place + 1));
+        answer.setAccessibleDescription(Text(m_quiz.DescriptionOf(question.captions.at(static_cast<std::size_t>(place)))));
+        m_pictures.ShowOnButton(answer, question.captions.at(static_cast<std::size_t>(place)), AnswerFlag);
+    }
+}
+
+void Form3::ClearQuestion()
+{
+    FlagPictures::Clear(*m_ui->Image2);
+    m_ui->Image2->setAccessibleDescription(QString());
+    m_ui->lblFlagName->clear();
 }
 
 void Form3::EndRun()
@@ -185,7 +265,7 @@ void Form3::EndRun()
 
 void Form3::Option5_Click(short Index)
 {
-    const bool right = m_core.Verdict(Index);
+    const bool right = m_core.Choose(Index);
     // Next is where the pupil goes on, however the answer was picked: the focus waits there
     // once the verdict is closed. Once a round has ended, Practise Missed keeps it.
     if (!m_ui->cmdPractise->isVisibleTo(this))
@@ -196,7 +276,8 @@ void Form3::Option5_Click(short Index)
 
 void Form3::CountAnswer(bool right, short picked)
 {
-    const QString answer = Caption(Option5(picked));
+    // The answer picked by its name, a flag answer's too: it is picked, and can be named now.
+    const QString answer = Tag(Option5(picked));
     m_platform.announcer.Say(right ? tr("Correct: %1.").arg(answer) : tr("Try Again: %1.").arg(answer));
     switch (m_core.CountAnswer(right)) {
     case SelfTestCore::Counted::No:
@@ -259,19 +340,18 @@ void Form3::cmdPractise_Click()
 void Form3::BeginPractice()
 {
     HideAnswers();
-    FlagPictures::Clear(*m_ui->Image2);
-    m_ui->Image2->setAccessibleDescription(QString());
+    ClearQuestion();
     ClearFlagBefore();
     m_core.BeginPractice();
 
     m_ui->lblScore->clear();
-    // The round's flags stay listed by name while it asks them.
+    // While the round asks, the list says only how many flags it has (Listed() is empty).
     // English says "1 flag" but "3 flags"; a translation gives each number its form.
     const int flags = static_cast<int>(m_core.ToPractise().size());
     ListFlags((flags == 1 ? tr("Practice round %1 · %n flag left", nullptr, flags)
                           : tr("Practice round %1 · %n flags left", nullptr, flags))
-                  .arg(m_core.PracticeNumber()),
-              m_core.ToPractise(), false);
+                  .arg(WithDirection(QString::number(m_core.PracticeNumber()), m_core.PracticeScore().direction)),
+              m_core.Listed());
     // The round's first question is a Next away, so the focus goes there. It moves before the
     // button goes: after the message box the program is not active yet, and on activation Qt
     // would hand a lost focus to the first control of the whole frame, another window's.
@@ -328,7 +408,8 @@ void Form3::ShowRunLeft()
 void Form3::ShowRunScore(const SelfTestCore::Score& score)
 {
     m_ui->lblScore->setText(tr("%1 · Question %2 of %3 · %n right at the first try", nullptr, score.count.right)
-                                .arg(OrderText(score.order.value_or(SelfTestCore::Order::Random)))
+                                .arg(WithDirection(OrderText(score.order.value_or(SelfTestCore::Order::Random)),
+                                                   score.direction))
                                 .arg(score.count.asked)
                                 .arg(score.questions));
 }
@@ -343,22 +424,25 @@ void Form3::ShowRunResult()
         return;
     }
     ListFlags(flags == 1 ? tr("To practise: %n flag", nullptr, flags) : tr("To practise: %n flags", nullptr, flags),
-              m_core.ToPractise(), true);
+              m_core.Listed());
     OfferPractice();
 }
 
 void Form3::ShowPracticeScore(const SelfTestCore::Score& score)
 {
-    m_ui->lblScore->setText(tr("Question %1 of %2 · %n right at the first try", nullptr, score.count.right)
-                                .arg(score.count.asked)
-                                .arg(score.questions));
+    const QString line = tr("Question %1 of %2 · %n right at the first try", nullptr, score.count.right)
+                             .arg(score.count.asked)
+                             .arg(score.questions);
+    const QString direction = DirectionText(score.direction);
+    m_ui->lblScore->setText(direction.isEmpty() ? line : direction + QString::fromUtf8(" · ") + line);
 }
 
 void Form3::ShowPracticeResult()
 {
     const SelfTestCore::Count practice = m_core.Practice();
     m_ui->lblScore->setText(tr("Practice round %1: %n of %2 right at the first try", nullptr, practice.right)
-                                .arg(m_core.PracticeNumber())
+                                .arg(WithDirection(QString::number(m_core.PracticeNumber()),
+                                                   m_core.PracticeScore().direction))
                                 .arg(practice.asked));
     const int flags = static_cast<int>(m_core.ToPractise().size());
     if (flags == 0) {
@@ -368,11 +452,11 @@ void Form3::ShowPracticeResult()
     }
     ListFlags(flags == 1 ? tr("Still to practise: %n flag", nullptr, flags)
                          : tr("Still to practise: %n flags", nullptr, flags),
-              m_core.ToPractise(), true);
+              m_core.Listed());
     OfferPractice();
 }
 
-void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures)
+void Form3::ListFlags(const QString& heading, const std::vector<std::string>& names)
 {
     ClearFlags();
     m_ui->lblMissed->setText(heading);
@@ -380,8 +464,7 @@ void Form3::ListFlags(const QString& heading, const std::vector<std::string>& na
     for (const std::string& name : names) {
         auto* item = new QListWidgetItem(Text(name), &list);
         item->setData(Qt::AccessibleDescriptionRole, Text(m_quiz.DescriptionOf(name)));
-        if (pictures)
-            m_pictures.ShowListed(*item, name, ListedFlag);
+        m_pictures.ShowListed(*item, name, ListedFlag);
     }
 }
 

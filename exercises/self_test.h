@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/picture_likeness.h"
 #include "platform/platform.h"
 #include "quiz_data/self_test_core.h"
 
@@ -25,8 +26,8 @@ class FlagPictures;
 class QuizState;
 
 // Self Test, the multiple choice: one flag and four names, in list order or in the shared
-// random order; the user selects the name that belongs to the flag. Its rules are SelfTestCore's;
-// the window shows what it says.
+// random order; the user selects the name that belongs to the flag, or, the other way round, the
+// flag that belongs to a name. Its rules are SelfTestCore's; the window shows what it says.
 class Form3 : public QWidget {
     Q_OBJECT
 
@@ -34,8 +35,8 @@ public:
     Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
     ~Form3() override;
 
-    // Makes a new answer order, reads the list, turns Alphabetic on and clears the flag and
-    // the answers. May throw (missing or short list).
+    // Makes a new answer order, reads the list, turns Alphabetic and "Name the flag" on and
+    // clears the flag and the answers. May throw (missing or short list).
     void Form_Load();
 
     void Command1_Click();            // Start
@@ -64,9 +65,14 @@ private:
     // Shows the answers and the keys beside them, none selected.
     void ShowAnswers();
 
-    // Shows a question of the run or of a practice round: its flag, its answers, the flag before
-    // and the score line.
+    // Shows a question of the run or of a practice round: its flag and four names, or its name
+    // and four flags, the flag before and the score line.
     void ShowQuestion(const SelfTestCore::Question& question, bool practice, bool runLeft);
+    // The answers of a question as four names, or as four flags each read by its place.
+    void ShowNames(const SelfTestCore::Question& question);
+    void ShowFlags(const SelfTestCore::Question& question);
+    // No flag and no name where the question stands.
+    void ClearQuestion();
     // Beside the question: the flag and name of the one before, when it went without its right
     // answer.
     void ShowFlagBefore(const std::optional<std::string>& before);
@@ -79,9 +85,8 @@ private:
     void ShowRunResult();
     void ShowPracticeScore(const SelfTestCore::Score& score);
     void ShowPracticeResult();
-    // The flags to practise under `heading`, each a small picture and its name; names only
-    // while a round asks them.
-    void ListFlags(const QString& heading, const std::vector<std::string>& names, bool pictures);
+    // The flags to practise under `heading`, each a picture and its name.
+    void ListFlags(const QString& heading, const std::vector<std::string>& names);
     void ClearFlags();
     // Practise Missed, with the focus: what a pupil does next is practise the flags just missed.
     void OfferPractice();
@@ -89,9 +94,11 @@ private:
     void SayResult();
 
     std::unique_ptr<Ui::Form3> m_ui;
-    SelfTestCore m_core;
     QuizState& m_quiz;
     FlagPictures& m_pictures;
+    // How alike the list's flags look, from m_pictures; made before the core, which is given it.
+    PictureLikeness m_likeness;
+    SelfTestCore m_core;
     Platform& m_platform;
     std::array<QRadioButton*, 4> m_option5{};
     std::array<QLabel*, 4> m_keys{};

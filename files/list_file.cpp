@@ -31,8 +31,9 @@ Argument Shown(std::string text)
                         {Shown(VisiblePath(path)), std::move(reason)});
 }
 
-// Reads `count` items from `file`, opened from `path`.
-std::vector<std::string> ReadList(const std::filesystem::path& path, OpenedFile& file, std::size_t count)
+// Reads `count` items from `file`, opened from `path`. A list of too few names gives them with
+// its failure; every other failure is thrown.
+ListFileContents ReadList(const std::filesystem::path& path, OpenedFile& file, std::size_t count)
 {
     if (!file.IsOpen())
         ThrowOpenFailure(path, FileReason(file.Look()));
@@ -82,16 +83,16 @@ std::vector<std::string> ReadList(const std::filesystem::path& path, OpenedFile&
             format = VEXLORE_TRANSLATABLE("vexlore::ReadListFile",
                                           "The province list \"%1\" holds only %2 name; it needs %3.");
         }
-        throw Failure(Context, format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
-                                     Shown(std::to_string(count))});
+        Failure tooFew(Context, format, {Shown(VisiblePath(path)), Shown(std::to_string(names.size())),
+                                         Shown(std::to_string(count))});
+        return {std::move(names), std::move(tooFew)};
     }
-    return names;
+    return {std::move(names), std::nullopt};
 }
 
-} // namespace
+ListFileContents ReadContents(const std::filesystem::path& folder, std::string_view fileName,
+                              std::string_view preferredFileName, const NameKey& key, std::size_t count)
 
-std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::string_view fileName,
-                                      std::string_view preferredFileName, const NameKey& key, std::size_t count)
 {
     const std::filesystem::path asked = FindFirstIgnoringCase(folder, fileName, key);
     if (preferredFileName.empty()) {
@@ -109,6 +110,27 @@ std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::
                             {Shown(VisiblePath(preferred)), Shown(VisiblePath(asked)), FileReason(file.Look())});
     }
     return ReadList(asked, file, count);
+}
+
+} // namespace
+
+std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::string_view fileName,
+                                      std::string_view preferredFileName, const NameKey& key, std::size_t count)
+{
+    ListFileContents contents = ReadContents(folder, fileName, preferredFileName, key, count);
+    if (contents.failure)
+        throw *contents.failure;
+    return std::move(contents.names);
+}
+
+ListFileContents ReadListFileContents(const std::filesystem::path& folder, std::string_view fileName,
+                                      std::string_view preferredFileName, const NameKey& key, std::size_t count)
+{
+    try {
+        return ReadContents(folder, fileName, preferredFileName, key, count);
+    } catch (const Failure& failure) {
+        return {{}, failure};
+    }
 }
 
 } // namespace vexlore

@@ -2,8 +2,11 @@
 
 #include "files/file_lookup.h"
 
+#include "failure/failure.h"
+
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,20 @@ namespace vexlore {
 // MaxItemLength bytes (saying which, and the line of its opening quote); when neither list
 // stands there, the failure names both. Paths in messages go through VisiblePath.
 std::vector<std::string> ReadListFile(const std::filesystem::path& folder, std::string_view fileName,
+                                      std::string_view preferredFileName, const NameKey& key, std::size_t count);
+
+// What ReadListFile finds in a list, for a check that goes on past its failure.
+struct ListFileContents {
+    // The names the list holds, at most `count`: all of them when it holds too few, none when
+    // it fails in any other way.
+    std::vector<std::string> names;
+    // The Failure ReadListFile throws for this list; none when it reads.
+    std::optional<Failure> failure;
+};
+
+// Reads the list exactly as ReadListFile does, with the same arguments, and gives what it found
+// in place of throwing.
+ListFileContents ReadListFileContents(const std::filesystem::path& folder, std::string_view fileName,
                                       std::string_view preferredFileName, const NameKey& key, std::size_t count);
 
 } // namespace vexlore

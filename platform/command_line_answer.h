@@ -6,13 +6,16 @@
 
 namespace vexlore {
 
-// Gives the user `text`, the program's answer to its command line (its help, its version, or what
-// is wrong with the line), and ends the program with `status`: 0 when the text is what was asked
-// for, otherwise a mistake. On Windows, where the program has no console and is started from a
-// shortcut or Explorer, the text shows in a message box (a mistake's as a failure's) and the
-// program ends once the box is closed; elsewhere it goes to the standard output (status 0) or
-// the standard error, and the program ends at once. One file per system.
-void AnswerCommandLine(Platform& platform, const QString& text, int status);
+// What an answer to the command line is: what the line asked for (its help, its version, the
+// report of a check, whatever the check found), or what is wrong with the line.
+enum class AnswerKind { Asked, Mistake };
+
+// Gives the user `text`, the program's answer to its command line, and ends the program with
+// `status`. On Windows, where the program has no console and is started from a shortcut or
+// Explorer, the text shows in a message box (as a failure's when `status` is not 0) and the
+// program ends once the box is closed; elsewhere it goes to the standard output, or for a
+// Mistake the standard error, and the program ends at once. One file per system.
+void AnswerCommandLine(Platform& platform, const QString& text, int status, AnswerKind kind);
 
 // Whether AnswerCommandLine shows its answer in a window, and so needs the application and its
 // window system: true on Windows. Elsewhere the answer needs neither, and is given before the

@@ -6,11 +6,11 @@
 
 namespace vexlore {
 
-void AnswerCommandLine(Platform& platform, const QString& text, int status)
+void AnswerCommandLine(Platform& platform, const QString& text, int status, AnswerKind kind)
 {
     // A terminal or a script started the program: the answer goes where they read it.
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), status == 0 ? stdout : stderr);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), kind == AnswerKind::Asked ? stdout : stderr);
     platform.programEnd.End(status);
 }
 

@@ -2,7 +2,7 @@
 
 namespace vexlore {
 
-void AnswerCommandLine(Platform& platform, const QString& text, int status)
+void AnswerCommandLine(Platform& platform, const QString& text, int status, AnswerKind)
 {
     // Nothing would show what a program without a console writes: the answer is a box.
     auto end = [&programEnd = platform.programEnd, status] { programEnd.End(status); };

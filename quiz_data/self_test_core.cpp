@@ -1,5 +1,6 @@
 #include "quiz_data/self_test_core.h"
 
+#include "quiz_data/flag_likeness.h"
 #include "quiz_data/quiz_state.h"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ std::vector<std::string> OtherNames(const QuizState& quiz, const std::string& ri
 
 } // namespace
 
-SelfTestCore::SelfTestCore(QuizState& quiz)
-    : m_quiz(quiz), m_watch(quiz)
+SelfTestCore::SelfTestCore(QuizState& quiz, const FlagLikeness& likeness)
+    : m_quiz(quiz), m_likeness(likeness), m_watch(quiz)
 {
 }
 
@@ -60,7 +61,7 @@ void SelfTestCore::Start()
     m_onScreen.clear();
 }
 
-SelfTestCore::Step SelfTestCore::Next(Order order)
+SelfTestCore::Step SelfTestCore::Next(Order order, QuestionDirection direction)
 {
     Step step;
     if (Practising()) {
@@ -75,13 +76,13 @@ SelfTestCore::Step SelfTestCore::Next(Order order)
         step.left = Left::Round;
     }
     bool left = false;
-    step.question = AskRunQuestion(order, left);
+    step.question = AskRunQuestion(order, direction, left);
     if (left)
         step.left = Left::Run;
     return step;
 }
 
-std::optional<SelfTestCore::Question> SelfTestCore::AskRunQuestion(Order order, bool& left)
+std::optional<SelfTestCore::Question> SelfTestCore::AskRunQuestion(Order order, QuestionDirection direction, bool& left)
 {
     // "12 or more" rather than "12": another window may have moved the counter past the list.
     if (m_quiz.AlphaCount >= QuizState::LastPosition)
@@ -115,10 +116,12 @@ std::optional<SelfTestCore::Question> SelfTestCore::AskRunQuestion(Order order, 
             question.captions.at(At(choices.at(n))) = names.at(At(m_quiz.RandomOrder.at(At(q))));
         }
     }
-    left = CountRunQuestion(question.name, order, startedElsewhere);
+    question.direction = direction;
+    left = CountRunQuestion(question.name, order, direction, startedElsewhere);
     question.before = PutOnScreen(question.name);
     question.score = RunScore();
     m_asked = question.name;
+    m_askedDirection = direction;
     m_captions = question.captions;
     return question;
 }
@@ -129,30 +132,85 @@ std::optional<SelfTestCore::Question> SelfTestCore::AskPracticeQuestion()
         return std::nullopt;
     Question question;
     question.name = m_practiceNames.at(At(m_practice.shown));
+    const auto askedAs = m_askedAs.find(question.name);
+    question.direction = askedAs != m_askedAs.end() ? askedAs->second : m_askedDirection;
     CountQuestion(m_practice, question.name);
 
-    // Three other names of the list, and a place for each of the four, from the program's
-    // generator into this round's own slots.
-    const std::vector<std::string> others = OtherNames(m_quiz, question.name);
-    std::vector<int> pick(others.size());
+    // The other names of the list in an order drawn for this question, and a place for each of
+    // the four answers, from the program's generator into this round's own slots.
+    const std::vector<std::string> names = OtherNames(m_quiz, question.name);
+    std::vector<int> pick(names.size());
     m_quiz.ShuffleInto(pick);
+    std::vector<std::string> others;
+    for (const int i : pick)
+        others.push_back(names.at(At(i)));
     std::array<int, Answers> places{};
     m_quiz.ShuffleInto(places);
+    const std::vector<std::string> wrong = PracticeWrongAnswers(question.name, others);
     question.captions.at(At(places[0])) = question.name;
     for (std::size_t n = 1; n < places.size(); ++n) {
         // A list of fewer than four different names repeats the others, or the right one.
-        question.captions.at(At(places[n])) = others.empty() ? question.name : others.at(At(pick.at((n - 1) % pick.size())));
+        question.captions.at(At(places[n])) = wrong.empty() ? question.name : wrong.at((n - 1) % wrong.size());
     }
     question.before = PutOnScreen(question.name);
     question.score = PracticeScore();
     m_asked = question.name;
+    m_askedDirection = question.direction;
     m_captions = question.captions;
     return question;
+}
+
+std::vector<std::string> SelfTestCore::PracticeWrongAnswers(const std::string& name,
+                                                            const std::vector<std::string>& others) const
+{
+    std::vector<std::string> wrong;
+    auto take = [&wrong, &others](const std::string& answer) {
+        // Only a name of the list's others, each once.
+        if (wrong.size() < static_cast<std::size_t>(Answers - 1) && std::find(others.begin(), others.end(), answer) != others.end()
+            && std::find(wrong.begin(), wrong.end(), answer) == wrong.end()) {
+            wrong.push_back(answer);
+        }
+    };
+    for (const std::string& confusion : ConfusionsOf(name))
+        take(confusion);
+
+    // The nearest first; of flags as near, the one first in the list.
+    std::vector<std::pair<double, std::string>> nearest;
+    for (int i = 0; i < QuizState::ListLength; ++i) {
+        const std::string& other = m_quiz.ProvinceNames.at(At(i));
+        if (other != name)
+            nearest.emplace_back(m_likeness.Distance(name, other), other);
+    }
+    std::stable_sort(nearest.begin(), nearest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The nearest ones, whether or not the pupil took them for it already.
+    for (std::size_t i = 0; i < nearest.size() && i < static_cast<std::size_t>(LookAlikes); ++i)
+        take(nearest[i].second);
+    for (const std::string& other : others)
+        take(other);
+    return wrong;
 }
 
 bool SelfTestCore::Verdict(int place) const
 {
     return m_captions.at(At(place)) == m_asked;
+}
+
+bool SelfTestCore::Choose(int place)
+{
+    const bool right = Verdict(place);
+    if (!right && !m_asked.empty()) {
+        std::vector<std::string>& taken = m_confusions[m_asked];
+        const std::string& answer = m_captions.at(At(place));
+        if (std::find(taken.begin(), taken.end(), answer) == taken.end())
+            taken.push_back(answer);
+    }
+    return right;
+}
+
+std::vector<std::string> SelfTestCore::ConfusionsOf(const std::string& name) const
+{
+    const auto found = m_confusions.find(name);
+    return found != m_confusions.end() ? found->second : std::vector<std::string>();
 }
 
 void SelfTestCore::LeaveRun()
@@ -162,6 +220,10 @@ void SelfTestCore::LeaveRun()
     m_run = {};
     m_runAlphabetic = false;
     m_runRandom = false;
+    m_runNamed = false;
+    m_runFound = false;
+    m_askedAs.clear();
+    m_confusions.clear();
     m_watch.Clear();
     m_toPractise.clear();
     m_practiceNames.clear();
@@ -169,7 +231,8 @@ void SelfTestCore::LeaveRun()
     m_practice = {};
 }
 
-bool SelfTestCore::CountRunQuestion(const std::string& name, Order order, bool startedElsewhere)
+bool SelfTestCore::CountRunQuestion(const std::string& name, Order order, QuestionDirection direction,
+                                    bool startedElsewhere)
 {
     // A run asks each flag once: after another window's Start, a new run begins.
     const bool leave = m_run.finished || startedElsewhere;
@@ -180,6 +243,11 @@ bool SelfTestCore::CountRunQuestion(const std::string& name, Order order, bool s
         m_runAlphabetic = true;
     if (order != Order::Alphabetic)
         m_runRandom = true;
+    if (direction == QuestionDirection::NameTheFlag)
+        m_runNamed = true;
+    else
+        m_runFound = true;
+    m_askedAs[name] = direction;
     CountQuestion(m_run, name);
     return leave;
 }
@@ -264,18 +332,44 @@ SelfTestCore::Result SelfTestCore::Run() const
     const Order order = m_runAlphabetic && m_runRandom ? Order::Mixed
                         : m_runAlphabetic              ? Order::Alphabetic
                                                        : Order::Random;
-    return {order, {m_run.shown, m_run.right}};
+    const Direction direction = m_runNamed && m_runFound ? std::nullopt
+                                : m_runFound                ? Direction(QuestionDirection::FindTheFlag)
+                                                            : Direction(QuestionDirection::NameTheFlag);
+    return {order, direction, {m_run.shown, m_run.right}};
 }
 
 SelfTestCore::Score SelfTestCore::RunScore() const
 {
     const Result run = Run();
-    return {run.order, run.count, m_run.shown + QuestionsLeft()};
+    return {run.order, run.direction, run.count, m_run.shown + QuestionsLeft()};
+}
+
+std::vector<std::string> SelfTestCore::Listed() const
+{
+    if (Practising() && !m_practice.finished)
+        return {};
+    return m_toPractise;
 }
 
 SelfTestCore::Score SelfTestCore::PracticeScore() const
 {
-    return {std::nullopt, Practice(), PracticeQuestions()};
+    return {std::nullopt, PracticeDirection(), Practice(), PracticeQuestions()};
+}
+
+SelfTestCore::Direction SelfTestCore::PracticeDirection() const
+{
+    bool named = false;
+    bool found = false;
+    for (const std::string& name : m_practiceNames) {
+        const auto askedAs = m_askedAs.find(name);
+        if ((askedAs != m_askedAs.end() ? askedAs->second : m_askedDirection) == QuestionDirection::FindTheFlag)
+            found = true;
+        else
+            named = true;
+    }
+    if (named && found)
+        return std::nullopt;
+    return found ? QuestionDirection::FindTheFlag : QuestionDirection::NameTheFlag;
 }
 
 void SelfTestCore::Miss(Round& round)

@@ -24,6 +24,14 @@ while [[ $# -gt 0 ]]; do
 done
 data=$(realpath "$data")
 
+# A folder the program would stop at is refused before anything is built: the desktop program,
+# built in build/run as scripts/run.sh builds it, checks it as it reads it and prints its report.
+# make_data_package.py finds that program there and checks the folder again as it packs it.
+scripts/install-deps.sh
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLORE_BUILD_TESTS=OFF >/dev/null
+cmake --build build/run --target vexlore
+build/run/vexlore --check "$data" || { echo "$0: $data was not packed; nothing was built" >&2; exit 1; }
+
 build=build/web
 
 scripts/install-deps.sh --web

@@ -54,7 +54,7 @@ void AcceptQtOptions(QCommandLineParser& parser)
 
 CommandLine Mistake(const QString& what, const QCommandLineParser& parser)
 {
-    return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + HelpText(parser)};
+    return {CommandLine::Request::Mistake, std::nullopt, what + u'\n' + u'\n' + HelpText(parser), {}};
 }
 
 } // namespace
@@ -78,15 +78,24 @@ CommandLine ReadCommandLine(const QStringList& arguments, QtOptions qtOptions)
                                      "The language of the windows and of the list the exercises read: en "
                                      "(English) or fr (French). Without it, the desktop's language.")),
         Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "language")));
-    parser.addOptions({help, version, language});
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine",
+                                     "Checks the province lists and the flag pictures of the folder named after "
+                                     "it, or of the program's own folder, as the exercises read them; reports "
+                                     "every problem found, and ends with 0 when there is none, 1 otherwise.")));
+    parser.addOptions({help, version, language, check});
     if (qtOptions == QtOptions::StillIn)
         AcceptQtOptions(parser);
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText(), parser);
-    if (!parser.positionalArguments().isEmpty()) {
+    // The one argument is the folder to check.
+    const QStringList given = parser.positionalArguments();
+    const qsizetype folders = parser.isSet(check) ? 1 : 0;
+    if (given.size() > folders) {
         return Mistake(Translated(QT_TRANSLATE_NOOP("vexlore::CommandLine", "Unexpected argument '%1'."))
-                           .arg(parser.positionalArguments().constFirst()),
+                           .arg(given.at(folders)),
                        parser);
     }
     CommandLine commandLine;
@@ -110,6 +119,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, QtOptions qtOptions)
                                .arg(Version.Major)
                                .arg(Version.Minor)
                                .arg(Version.Revision);
+    } else if (parser.isSet(check)) {
+        commandLine.request = CommandLine::Request::Check;
+        commandLine.folder = given.value(0);
     }
     return commandLine;
 }

@@ -10,6 +10,7 @@
 #include "quiz_data/clock_random.h"
 #include "shell/application_setup.h"
 #include "shell/command_line.h"
+#include "shell/folder_check_answer.h"
 #include "shell/frame_display.h"
 #include "shell/main_window.h"
 #include "translations/language.h"
@@ -26,15 +27,29 @@ namespace {
 
 // Answers a line that asks for no window, read again for its texts now that its language is
 // installed, and ends the program (on Windows once the answer's box is closed).
-void AnswerLine(Platform& platform, CommandLine::Request request, QtOptions qtOptions)
+void AnswerLine(Platform& platform, QtOptions qtOptions)
 {
-    AnswerCommandLine(platform, ReadCommandLine(QCoreApplication::arguments(), qtOptions).text,
-                      request == CommandLine::Request::Mistake ? CommandLineMistakeStatus : 0);
+    const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), qtOptions);
+    switch (commandLine.request) {
+    case CommandLine::Request::Check: {
+        const FolderCheckAnswer check = CheckFolderAnswer(commandLine.folder);
+        AnswerCommandLine(platform, check.text, check.status, AnswerKind::Asked);
+        break;
+    }
+    case CommandLine::Request::Mistake:
+        AnswerCommandLine(platform, commandLine.text, CommandLineMistakeStatus, AnswerKind::Mistake);
+        break;
+    case CommandLine::Request::Run:
+    case CommandLine::Request::Help:
+    case CommandLine::Request::Version:
+        AnswerCommandLine(platform, commandLine.text, 0, AnswerKind::Asked);
+        break;
+    }
 }
 
-// Answers a line that asks for no window (the help, the version, a mistake) before anything
-// touches the window system, so that it is answered with no display at all; returns when the line
-// asks for the windows. Qt's own options are still in the line here, and are left to the
+// Answers a line that asks for no window (the help, the version, a check, a mistake) before
+// anything touches the window system, so that it is answered with no display at all; returns when
+// the line asks for the windows. Qt's own options are still in the line here, and are left to the
 // application.
 void AnswerBeforeWindows(int& argc, char* argv[])
 {
@@ -54,7 +69,7 @@ void AnswerBeforeWindows(int& argc, char* argv[])
     SetUpLanguage(appFolder, commandLine.language);
     DesktopServices desktop;
     Platform platform = desktop.Services();
-    AnswerLine(platform, commandLine.request, QtOptions::StillIn);
+    AnswerLine(platform, QtOptions::StillIn);
 }
 
 } // namespace
@@ -85,7 +100,7 @@ int RunProgram(int& argc, char* argv[])
     Platform platform = desktop.Services();
 
     if (commandLine.request != CommandLine::Request::Run) {
-        AnswerLine(platform, commandLine.request, QtOptions::TakenOut);
+        AnswerLine(platform, QtOptions::TakenOut);
         return QApplication::exec();
     }
 

@@ -13,9 +13,10 @@
 // Drives the three exercises of `main` to their longest progress, score and result lines and
 // calls `check` with the window at each: Learn 1 at the last flag of a run; Learn 2 on a page with
 // twelve wrong tries, and at the end of that run; Self Test at each question of a run left
-// unanswered (each name, but the last, as the flag before), at that run's result with all
-// thirteen flags to practise, at the last question of a practice round of them, at that round's
-// result, and at the result of a run of both orders and after the Start that follows it.
+// unanswered (each name, but the last, as the flag before), from its seventh on finding the flag,
+// at that run's result with all thirteen flags to practise, at the last question of a practice
+// round of them, at that round's result, and at the result of a run of both orders and both
+// directions and after the Start that follows it.
 inline void ShowLongestLines(MainWindowDriver& main, const std::function<void(QWidget& window)>& check)
 {
     const auto click = [](QWidget* window, const QString& name) {
@@ -57,12 +58,14 @@ inline void ShowLongestLines(MainWindowDriver& main, const std::function<void(QW
         const QString right = vexlore::Tag(*selfTest->findChild<QLabel*>(QStringLiteral("Image2")));
         for (int j = 0; j < 4; ++j) {
             const QString name = QStringLiteral("Option5_%1").arg(j);
-            if (vexlore::Caption(*selfTest->findChild<QAbstractButton*>(name)) == right)
+            if (vexlore::Tag(*selfTest->findChild<QAbstractButton*>(name)) == right)
                 return click(selfTest, name);
         }
     };
     click(selfTest, QStringLiteral("Command1"));
     for (int k = 0; k < 13; ++k) {
+        if (k == 6)
+            click(selfTest, QStringLiteral("optFindFlag"));
         click(selfTest, QStringLiteral("Command2"));
         check(*selfTest);
     }
@@ -77,9 +80,12 @@ inline void ShowLongestLines(MainWindowDriver& main, const std::function<void(QW
     }
     check(*selfTest);
 
-    // Both orders in one run: six flags in the list's order, then the random order.
+    // Both orders in one run: six flags in the list's order, then the random order; and both
+    // directions: three flags to find, then flags to name.
     click(selfTest, QStringLiteral("Command1"));
     for (int k = 0; k < 13; ++k) {
+        if (k == 3)
+            click(selfTest, QStringLiteral("optNameFlag"));
         if (k == 6)
             click(selfTest, QStringLiteral("Option4"));
         click(selfTest, QStringLiteral("Command2"));

@@ -20,6 +20,7 @@ using Request = CommandLine::Request;
 
 Q_DECLARE_METATYPE(Request)
 Q_DECLARE_METATYPE(std::optional<Language>)
+Q_DECLARE_METATYPE(vexlore::AnswerKind)
 
 #ifndef VEXLORE_VERSION_TEXT
 #error "VEXLORE_VERSION_TEXT must be the project's version"
@@ -46,11 +47,16 @@ QString Help()
              "  -v, --version          Shows the version.\n"
              "  --language <language>  The language of the windows and of the list the\n"
              "                         exercises read: en (English) or fr (French). Without\n"
-             "                         it, the desktop's language.\n";
+             "                         it, the desktop's language.\n"
+             "  --check                Checks the province lists and the flag pictures of the\n"
+             "                         folder named after it, or of the program's own folder,\n"
+             "                         as the exercises read them; reports every problem\n"
+             "                         found, and ends with 0 when there is none, 1 otherwise.\n";
 }
 
 // The columns of a table of lines: the arguments, what they ask for, the language they name and
-// the answer (for the version the whole of it, for a mistake its first line).
+// the answer (for the version the whole of it, for a mistake its first line, for a check the
+// folder it names).
 void LineColumns()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -75,6 +81,10 @@ void Expect(const CommandLine& commandLine, Request request, const std::optional
         break;
     case Request::Version:
         QCOMPARE(commandLine.text, answer);
+        break;
+    case Request::Check:
+        QCOMPARE(commandLine.text, QString());
+        QCOMPARE(commandLine.folder, answer);
         break;
     case Request::Mistake:
         QCOMPARE(commandLine.text, answer + u'\n' + u'\n' + Help());
@@ -116,6 +126,17 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << Request::Version << desktop << VersionLine;
         QTest::newRow("-v") << QStringList{"-v"} << Request::Version << desktop << VersionLine;
 
+        QTest::newRow("--check: the program's own folder") << QStringList{"--check"} << Request::Check << desktop << "";
+        QTest::newRow("--check and a folder")
+            << QStringList{"--check", "/home/teacher/Flags"} << Request::Check << desktop << "/home/teacher/Flags";
+        QTest::newRow("a folder before --check") << QStringList{"Flags", "--check"} << Request::Check << desktop
+                                                 << "Flags";
+        QTest::newRow("--check in French") << QStringList{"--check", "Flags", "--language", "fr"} << Request::Check
+                                           << french << "Flags";
+        QTest::newRow("--help beside --check") << QStringList{"--check", "--help"} << Request::Help << desktop << "";
+        QTest::newRow("--version beside --check")
+            << QStringList{"--check", "--version"} << Request::Version << desktop << VersionLine;
+
         QTest::newRow("an unknown language") << QStringList{"--language", "de"} << Request::Mistake << desktop
                                              << "Unknown language 'de': the languages are en and fr.";
         QTest::newRow("a language's name, not its code")
@@ -133,6 +154,10 @@ private slots:
                                            << "Unexpected value after '--help'.";
         QTest::newRow("a mistake beside --help") << QStringList{"--help", "--fullscreen"} << Request::Mistake
                                                  << desktop << "Unknown option 'fullscreen'.";
+        QTest::newRow("two folders to check") << QStringList{"--check", "Flags", "Old flags"} << Request::Mistake
+                                              << desktop << "Unexpected argument 'Old flags'.";
+        QTest::newRow("a value to --check") << QStringList{"--check=Flags"} << Request::Mistake << desktop
+                                            << "Unexpected value after '--check'.";
         QTest::newRow("a good language beside a mistake")
             << QStringList{"--language", "fr", "fr"} << Request::Mistake << desktop << "Unexpected argument 'fr'.";
     }
@@ -216,16 +241,19 @@ private slots:
     void answer_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("help or version") << 0;
-        QTest::newRow("a mistake") << vexlore::CommandLineMistakeStatus;
+        QTest::addColumn<vexlore::AnswerKind>("kind");
+        QTest::newRow("help or version") << 0 << vexlore::AnswerKind::Asked;
+        QTest::newRow("a check that found problems") << 1 << vexlore::AnswerKind::Asked;
+        QTest::newRow("a mistake") << vexlore::CommandLineMistakeStatus << vexlore::AnswerKind::Mistake;
     }
 
     void answer()
     {
         QFETCH(int, status);
+        QFETCH(vexlore::AnswerKind, kind);
         FakePlatform fake;
         fake.messages.holdOpen = true;
-        vexlore::AnswerCommandLine(fake.platform, VersionLine, status);
+        vexlore::AnswerCommandLine(fake.platform, VersionLine, status, kind);
 #ifdef _WIN32
         // No console: the text shows in a box, and the program ends once it is closed.
         QCOMPARE(status == 0 ? fake.messages.shown : fake.messages.failures, QStringList{VersionLine.trimmed()});

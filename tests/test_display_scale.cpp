@@ -5,6 +5,7 @@
 #include "resources/resources.h"
 #include "shell/about_window.h"
 #include "shell/welcome_window.h"
+#include "widgets/control_state.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -308,6 +310,50 @@ private slots:
         // Every flag takes the same room, so that every name starts at the same place.
         for (int i = 0; i < list->count(); ++i)
             QCOMPARE(list->item(i)->icon().pixmap(list->iconSize(), ratio).deviceIndependentSize(), QSizeF(list->iconSize()));
+        QCOMPARE(selfTest.main.fake.messages.failures, QStringList());
+    }
+
+    void answerFlagsUseTheSharpPicture_data() { flagsKeepTheirSizeAndShowEveryPixel_data(); }
+
+    // The flags a question that finds the flag gives as its answers: the same logical size on
+    // every display, drawn from the double-size picture where the display is scaled.
+    void answerFlagsUseTheSharpPicture()
+    {
+        QFETCH(qreal, ratio);
+        FormDriver<vexlore::Form3> selfTest("xself", false, AppFixture::Changed);
+        // A double-size Manitoba that is all green, which the real flag never is.
+        QImage green(PictureFile(selfTest.app, Manitoba).size() * 2, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(green.save(&buffer, "BMP"));
+        selfTest.app.WriteFile(ManitobaDouble, bytes);
+
+        MoveToScreen(selfTest.main, ratio);
+        selfTest.Open();
+        selfTest.Control<QRadioButton>("optFindFlag")->click();
+        selfTest.Control<QPushButton>("Command1")->click();
+        // Alberta's question, with Manitoba among its answers.
+        selfTest.Control<QPushButton>("Command2")->click();
+        QRadioButton* manitoba = nullptr;
+        for (int j = 0; j < 4; ++j) {
+            auto* answer = selfTest.Control<QRadioButton>(QStringLiteral("Option5_%1").arg(j));
+            if (vexlore::Tag(*answer) == QStringLiteral("Manitoba"))
+                manitoba = answer;
+        }
+        QVERIFY(manitoba);
+        const QPixmap flag = manitoba->icon().pixmap(manitoba->iconSize(), ratio);
+        QCOMPARE(flag.devicePixelRatio(), ratio);
+        QCOMPARE(flag.deviceIndependentSize().toSize(), manitoba->iconSize());
+        QVERIFY(manitoba->iconSize().width() <= 64 && manitoba->iconSize().height() <= 32);
+        const QImage pixels = Pixels(flag.toImage());
+        bool allGreen = true;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x)
+                allGreen = allGreen && pixels.pixel(x, y) == QColor(Qt::green).rgba();
+        }
+        QCOMPARE(allGreen, ratio > 1);
         QCOMPARE(selfTest.main.fake.messages.failures, QStringList());
     }
 

@@ -92,7 +92,8 @@ private slots:
         CoreQuiz state;
         FlashCardCore core(state.quiz);
         vexlore::MatchingCore learn2(state.quiz);
-        vexlore::SelfTestCore selfTest(state.quiz);
+        const TableLikeness likeness;
+        vexlore::SelfTestCore selfTest(state.quiz, likeness);
         QStringList seen;
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const QChar step = steps[i];
@@ -104,7 +105,7 @@ private slots:
             } else if (step == u'3' || step == u'7') {
                 selfTest.Start();
                 for (int k = 0; k < (step == u'7' ? 7 : 0); ++k)
-                    selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic);
+                    selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic, QuestionDirection::NameTheFlag);
             } else if (step == u'=') {
                 const qsizetype end = steps.indexOf(QRegularExpression(QStringLiteral("[a-zS]")), i);
                 const QStringList counters = steps.mid(i + 1, end - i - 1).split(u',');

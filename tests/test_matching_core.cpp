@@ -29,7 +29,8 @@ QStringList Play(CoreQuiz& state, MatchingCore& core, const QString& steps)
 {
     QStringList played;
     FlashCardCore learn1(state.quiz);
-    vexlore::SelfTestCore selfTest(state.quiz);
+    const TableLikeness likeness;
+    vexlore::SelfTestCore selfTest(state.quiz, likeness);
     MatchingCore::Page page;
     for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == u"S") {
@@ -39,7 +40,7 @@ QStringList Play(CoreQuiz& state, MatchingCore& core, const QString& steps)
         } else if (step.startsWith(u'T')) {
             selfTest.Start();
             for (int k = 0; k < step.mid(1).toInt(); ++k)
-                selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic);
+                selfTest.Next(vexlore::SelfTestCore::Order::Alphabetic, QuestionDirection::NameTheFlag);
         } else if (step.startsWith(u'=')) {
             const QStringList counters = step.mid(1).split(u',');
             state.quiz.AlphaCount = counters[0].toInt();

@@ -44,13 +44,13 @@ struct Program {
             Click(button);
     }
 
-    // Self Test: selects the right answer, or a wrong one.
+    // Self Test: selects the right answer, or a wrong one, a name or a flag.
     void ClickAnswer(bool right) const
     {
         const QString name = vexlore::Tag(*Control<QLabel>(QStringLiteral("Image2")));
         for (int i = 0; i < 4; ++i) {
             const QString answer = QStringLiteral("Option5_%1").arg(i);
-            if ((Control(answer)->text() == name) == right)
+            if ((vexlore::Tag(*Control(answer)) == name) == right)
                 return Control(answer)->click();
         }
         qFatal("no answer fits");
@@ -210,6 +210,30 @@ private slots:
             << MessageText::RightAnswer << selfTest
             << "answers shown|Question 1 of 1 · 0 right at the first try|Practice round 1 · 1 flag left|Practise Missed hidden|Command2"
             << "answers shown|Practice round 1: 1 of 1 right at the first try|Every flag of the run is learned.|Practise Missed hidden|Command2";
+
+        // A question that finds the flag: the same verdicts, the direction on the score line.
+        QTest::newRow("Self Test: verdict, finding the flag") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) { p.Click("optFindFlag"); p.Click("Command1"); p.Click("Command2"); })
+            << Step([](Program& p) { p.ClickAnswer(true); })
+            << MessageText::RightAnswer << selfTest
+            << "answers shown|" + learning + " · Find the flag · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
+            << "answers shown|" + learning + " · Find the flag · Question 1 of 13 · 1 right at the first try||Practise Missed hidden|Command2";
+        // A round asking as its run did, its list hidden until it ends.
+        QTest::newRow("Self Test: verdict of a practice question, finding the flag") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) {
+                   p.Click("optFindFlag");
+                   p.Click("Command1");
+                   for (int k = 0; k < 13; ++k) {
+                       p.Click("Command2");
+                       p.ClickAnswer(k > 0);
+                   }
+                   p.Click("cmdPractise");
+                   p.Click("Command2");
+               })
+            << Step([](Program& p) { p.ClickAnswer(false); })
+            << MessageText::TryAgain << selfTest
+            << "answers shown|Find the flag · Question 1 of 1 · 0 right at the first try|Practice round 1 · Find the flag · 1 flag left|Practise Missed hidden|Command2"
+            << "answers shown|Practice round 1 · Find the flag: 0 of 1 right at the first try|Still to practise: 1 flag|Practise Missed shown|cmdPractise";
 
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
             << Step([](Program& p) { p.Click("cmdSysInfo"); }) << MessageText::SysInfoUnavailable

@@ -83,6 +83,8 @@ public:
         }
         return list->count() > 0;
     }
+    // The name shown where the flag stands, when the question asks its flag.
+    QString NameShown() const { return Control<QLabel>(QStringLiteral("lblFlagName"))->text(); }
     QString PreviousFlag() const { return Control<QLabel>(QStringLiteral("lblLastFlag"))->text(); }
     bool ShowsPreviousFlag() const { return !Control<QLabel>(QStringLiteral("picLastFlag"))->pixmap().isNull(); }
     QPushButton* Practise() const { return Control<QPushButton>(QStringLiteral("cmdPractise")); }
@@ -117,12 +119,54 @@ public:
     {
         for (const QChar answer : answers) {
             for (int j = 0; j < 4; ++j) {
-                if ((vexlore::Caption(*this->Answer(j)) == RightAnswer()) == (answer == u'r')) {
+                if ((vexlore::Tag(*this->Answer(j)) == RightAnswer()) == (answer == u'r')) {
                     this->Answer(j)->click();
                     break;
                 }
             }
         }
+    }
+
+    // The answers' flags, by place: the name each shows the flag of.
+    QStringList AnswerFlags() const
+    {
+        QStringList names;
+        for (int j = 0; j < 4; ++j)
+            names << vexlore::Tag(*Answer(j));
+        return names;
+    }
+
+    // Whether the answer at `place` shows the flag of `name`, as the pictures draw it for an
+    // answer, and no caption.
+    bool ShowsFlagAt(int place, const QString& name)
+    {
+        QRadioButton& answer = *Answer(place);
+        vexlore::FlagPictures pictures(app.Folder(), vexlore::FileNameKey);
+        const QImage expected = pictures.Small(name.toStdString(), QSize(64, 32), answer.devicePixelRatioF()).toImage();
+        return answer.text().isEmpty() && answer.iconSize() == expected.deviceIndependentSize().toSize()
+               && answer.icon().pixmap(answer.iconSize()).toImage().convertToFormat(QImage::Format_RGB32)
+                      == expected.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A click, a key or a tap on the answer at `place`, as the user gives it: the mouse and the
+    // finger on its flag, through the program's window.
+    void Pick(int place, const QString& how)
+    {
+        QRadioButton& answer = *Answer(place);
+        QWidget* frame = main.window.get();
+        const QPoint at = answer.mapTo(frame, QPoint(answer.width() / 2 > 40 ? 40 : 10, answer.height() / 2));
+        if (how == u"key") {
+            main.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main.window.get()));
+            QTest::keyClick(frame->windowHandle(), static_cast<Qt::Key>(Qt::Key_1 + place));
+        } else if (how == u"tap") {
+            static QPointingDevice* const screen = QTest::createTouchDevice();
+            QTest::touchEvent(frame, screen).press(0, at, frame);
+            QTest::touchEvent(frame, screen).release(0, at, frame);
+        } else {
+            QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, at);
+        }
+        MainWindowDriver::Settle();
     }
 
     bool ShowsFlagOf(const QString& name) const
@@ -600,9 +644,8 @@ private slots:
         QCOMPARE(test.AnswerStates(), QStringLiteral("----"));
         QCOMPARE(test.Score(), QString());
         QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
-        // By name only while the round asks them.
-        QCOMPARE(test.Listed(), missed);
-        QVERIFY(!test.ListedWithPictures());
+        // While the round asks, how many flags it has, and neither their flags nor their names.
+        QCOMPARE(test.Listed(), QStringList());
 
         QStringList asked;
         for (int k = 0; k < 3; ++k) {
@@ -618,6 +661,7 @@ private slots:
                 QVERIFY2(DefaultNames.contains(caption), qPrintable(caption));
             QCOMPARE(test.Score(), QString::fromUtf8("Question %1 of 3 · %2 right at the first try").arg(k + 1).arg(k == 0 ? 0 : 1));
             QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · 3 flags left"));
+            QCOMPARE(test.Listed(), QStringList());
             test.Shown().clear();
             test.Answer(k == 0 ? QStringLiteral("r") : QStringLiteral("wr"));
             QCOMPARE(test.Shown().first(), k == 0 ? MessageText::RightAnswer : MessageText::TryAgain);
@@ -684,7 +728,7 @@ private slots:
         QCOMPARE(test.Missed(), QString::fromUtf8(listed.size() == 1 ? "Practice round 2 · %1 flag left"
                                                                      : "Practice round 2 · %1 flags left")
                                     .arg(listed.size()));
-        QCOMPARE(test.Listed(), listed);
+        QCOMPARE(test.Listed(), QStringList());
         QStringList asked;
         for (qsizetype k = 0; k < listed.size(); ++k) {
             test.Next();
@@ -814,7 +858,8 @@ private slots:
         FakePlatform fake;
         // Construction, the load and Start take in-order draws; then the round's order of two,
         // reversed; then for each question the other names in list order and the places of the
-        // answers, the right one last.
+        // answers, the right one last. The wrong answers are the name taken for the flag in the
+        // run, then the two flags that look most like it, then the others in the order drawn.
         std::vector<float> script = vexlore::InOrderScript(vexlore::QuizState::ListLength);
         for (const std::vector<float>& part : {vexlore::InOrderScript(4), vexlore::InOrderScript(4), vexlore::InOrderScript(vexlore::QuizState::ListLength),
                                  vexlore::InOrderScript(4), std::vector<float>{0.75f, 0.25f}}) {
@@ -848,8 +893,8 @@ private slots:
         }
         form.findChild<QPushButton*>("cmdPractise")->click();
 
-        const QStringList expected[] = {{"Alberta", "British Columbia", "New Brunswick", "Manitoba"},
-                                        {"British Columbia", "Manitoba", "New Brunswick", "Alberta"}};
+        const QStringList expected[] = {{"New Brunswick", "Ontario", "Alberta", "Manitoba"},
+                                        {"British Columbia", "Yukon", "Quebec", "Alberta"}};
         for (const QStringList& captions : expected) {
             next->click();
             QCOMPARE((QStringList{answer(0)->text(), answer(1)->text(), answer(2)->text(), answer(3)->text()}), captions);
@@ -857,6 +902,163 @@ private slots:
         }
         QCOMPARE(random.Draws(), script.size());
         QCOMPARE(fake.messages.failures, QStringList());
+    }
+
+    void findTheFlag_data()
+    {
+        QTest::addColumn<QString>("how"); // how the pupil picks: "mouse", "key" or "tap"
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keys") << "key";
+        QTest::newRow("tap") << "tap";
+    }
+
+    // "Find the flag": the name where the flag stands, and as the answers four flags on the same
+    // buttons, in the places the names would take, each read by its place. A pupil picks one by
+    // mouse, key or tap, and is told as for a name.
+    void findTheFlag()
+    {
+        QFETCH(QString, how);
+        SelfTest test;
+        test.Select("optFindFlag");
+        test.Start();
+        test.Next();
+        test.Next();
+        QCOMPARE(test.RightAnswer(), DefaultNames[1]);
+        QVERIFY(!test.HasPicture());
+        QCOMPARE(test.NameShown(), DefaultNames[1]);
+        QCOMPARE(test.Control<QLabel>("lblFlagName")->geometry().topLeft(), test.Image()->geometry().topLeft());
+        QCOMPARE(test.AnswerStates(), QStringLiteral("oooo"));
+        // The right one where the answer order puts it first, the others at positions 2 to 4.
+        const auto& choices = test.Quiz().ChoiceOrder;
+        const QStringList flags = test.AnswerFlags();
+        QCOMPARE(flags[choices[0]], DefaultNames[1]);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(flags[choices[n]], DefaultNames[1 + n]);
+        for (int j = 0; j < 4; ++j) {
+            QVERIFY2(test.ShowsFlagAt(j, flags[j]), qPrintable(flags[j]));
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("Flag %1").arg(j + 1));
+        }
+
+        for (const int place : {choices[1], choices[0]}) {
+            test.Shown().clear();
+            test.Pick(place, how);
+            QCOMPARE(test.Shown(), QStringList{place == choices[0] ? MessageText::RightAnswer : MessageText::TryAgain});
+            for (int j = 0; j < 4; ++j)
+                QCOMPARE(test.Answer(j)->isChecked(), j == place);
+        }
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Find the flag · Question 2 of 13 · 0 right at the first try"));
+    }
+
+    // The direction is the window's own, from its opening to its closing: a change takes effect at
+    // the next question, as the order does; Start keeps it; a window opened again names the flag.
+    void directionTakesEffectAtTheNextQuestion()
+    {
+        SelfTest test;
+        QVERIFY(test.Checked("optNameFlag"));
+        QVERIFY(!test.Checked("optFindFlag"));
+        test.Start();
+        test.Next();
+        test.Select("optFindFlag");
+        QVERIFY(test.Checked("Option3"));
+        QVERIFY(test.ShowsFlagOf(DefaultNames[0]));
+        QVERIFY(test.Captions().contains(DefaultNames[0]));
+
+        test.Next();
+        QVERIFY(!test.HasPicture());
+        QCOMPARE(test.NameShown(), DefaultNames[1]);
+        QCOMPARE(test.Captions(), QStringList(4, QString()));
+        test.Start();
+        QVERIFY(test.Checked("optFindFlag"));
+        QCOMPARE(test.NameShown(), QString());
+        test.Next();
+        QCOMPARE(test.NameShown(), DefaultNames[0]);
+
+        test.Select("optNameFlag");
+        test.Next();
+        QVERIFY(test.ShowsFlagOf(DefaultNames[1]));
+        QCOMPARE(test.NameShown(), QString());
+        QStringList captions = test.Captions();
+        captions.sort();
+        QCOMPARE(captions, DefaultNames.mid(1, 4));
+        for (int j = 0; j < 4; ++j) {
+            QVERIFY(test.Answer(j)->icon().isNull());
+            // A name is read with its key.
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("%1, %2").arg(j + 1).arg(test.Answer(j)->text()));
+        }
+        QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Both ways · Question 2 of 13 · 0 right at the first try"));
+
+        test.Select("optFindFlag");
+        test.main.Trigger("xform3");
+        test.Open();
+        QVERIFY(test.Checked("optNameFlag"));
+    }
+
+    // A round asks its flags as the run asked them, whatever is chosen now, and its question about
+    // Ontario, whose flag the pupil took for another, puts that one and the two flags that look
+    // most like Ontario's beside it; the list stays hidden while the round asks.
+    void practiceFindsTheFlagsMixedUp()
+    {
+        SelfTest test;
+        test.Select("optFindFlag");
+        test.Start();
+        QString taken;
+        for (int k = 0; k < 13; ++k) {
+            test.Next();
+            if (test.RightAnswer() == u"Ontario") {
+                for (const QString& flag : test.AnswerFlags()) {
+                    if (flag != u"Ontario" && taken.isEmpty())
+                        taken = flag;
+                }
+                test.Answer(QStringLiteral("wr"));
+            } else {
+                test.Answer(QStringLiteral("r"));
+            }
+        }
+        QCOMPARE(test.Score(), QStringLiteral("Alphabetic, the learning order · Find the flag: 12 of 13 right at the first try"));
+        QCOMPARE(test.Listed(), QStringList{"Ontario"});
+        QVERIFY(test.ListedWithPictures());
+
+        test.Select("optNameFlag");
+        test.Practise()->click();
+        QCOMPARE(test.Missed(), QString::fromUtf8("Practice round 1 · Find the flag · 1 flag left"));
+        QCOMPARE(test.Listed(), QStringList());
+        test.Next();
+        QCOMPARE(test.RightAnswer(), QStringLiteral("Ontario"));
+        QCOMPARE(test.NameShown(), QStringLiteral("Ontario"));
+        QVERIFY(!test.HasPicture());
+        QStringList flags = test.AnswerFlags();
+        flags.sort();
+        QStringList expected{"Manitoba", "New Brunswick", "Ontario", taken};
+        expected.sort();
+        QCOMPARE(flags, expected);
+        QCOMPARE(test.Score(), QString::fromUtf8("Find the flag · Question 1 of 1 · 0 right at the first try"));
+        QCOMPARE(test.Listed(), QStringList());
+        test.Answer(QStringLiteral("r"));
+        QCOMPARE(test.Score(), QString::fromUtf8("Practice round 1 · Find the flag: 1 of 1 right at the first try"));
+    }
+
+    // The flags listed to practise: each given at least 64 x 36 pixels at the design's scale, and
+    // every name starting at the same place. (Drawn from the double-size picture where the display
+    // needs it: test_display_scale.)
+    void listedFlagsLargeEnoughToLearnFrom()
+    {
+        SelfTest test;
+        test.RunMissing({2, 5, 9});
+        auto* list = test.Control<QListWidget>(QStringLiteral("lstMissed"));
+        QCOMPARE(test.Listed(), (QStringList{"Manitoba", "Northwest Territories", "Prince Edward Island"}));
+        QVERIFY(list->iconSize().width() >= 64 && list->iconSize().height() >= 36);
+        QSet<int> nameStarts;
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem& item = *list->item(i);
+            const QSize flag = item.icon().pixmap(list->iconSize()).deviceIndependentSize().toSize();
+            QCOMPARE(flag, list->iconSize());
+            // The flags of these three fill their room's width or its height.
+            vexlore::FlagPictures pictures(test.app.Folder(), vexlore::FileNameKey);
+            const QSize drawn = pictures.Small(item.text().toStdString(), list->iconSize(), 1).size();
+            QVERIFY2(drawn.width() == 64 || drawn.height() == 36, qPrintable(item.text()));
+            nameStarts << list->visualItemRect(&item).left() % list->gridSize().width();
+        }
+        QCOMPARE(nameStarts.size(), 1);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 using vexlore::FlashCardCore;
 using vexlore::MatchingCore;
@@ -41,6 +42,14 @@ QString OrderText(SelfTestCore::Order order)
     return QStringLiteral("mixed");
 }
 
+// A direction as one letter: "n" naming the flag, "f" finding it, "b" both (a run's or a round's).
+QString DirectionText(const SelfTestCore::Direction& direction)
+{
+    if (!direction)
+        return QStringLiteral("b");
+    return *direction == QuestionDirection::FindTheFlag ? QStringLiteral("f") : QStringLiteral("n");
+}
+
 // A score line's parts: "alphabetic 5/7 of 13" (right at the first try, asked, questions).
 QString ScoreText(const SelfTestCore::Score& score)
 {
@@ -51,8 +60,12 @@ QString ScoreText(const SelfTestCore::Score& score)
 // Self Test's core and the others on one shared state, played by steps as a pupil and the
 // other windows would.
 struct SelfTestPlay {
+    SelfTestPlay() = default;
+    explicit SelfTestPlay(TableLikeness table) : likeness(std::move(table)) {}
+
     CoreQuiz state;
-    SelfTestCore core{state.quiz};
+    TableLikeness likeness;
+    SelfTestCore core{state.quiz, likeness};
     FlashCardCore learn1{state.quiz};
     MatchingCore learn2{state.quiz};
     // The flags the last practice round asked.
@@ -65,7 +78,8 @@ struct SelfTestPlay {
         return static_cast<int>(std::find(names.begin(), names.begin() + vexlore::QuizState::ListLength, name) - names.begin());
     }
 
-    // Plays `steps`, each a word: "S" Start, "R" the random order set to SomeOrder, "a" and "r"
+    // Plays `steps`, each a word: "S" Start, "R" the random order set to SomeOrder, "F" and "N"
+    // the direction of the Nexts after it (finding the flag, naming it, as at first), "a" and "r"
     // a Next in alphabetic or random order (a guard's box closed at once, so that EndRun or
     // EndPractice follows), "r" "w" and "" (nothing) then the answers to the question asked,
     // written after a colon ("a:wr"); "P" Practise Missed and its round begun; "L1" Learn 1's
@@ -84,6 +98,8 @@ struct SelfTestPlay {
                 core.Start();
             } else if (step == u"R") {
                 state.quiz.RandomOrder = SomeOrder;
+            } else if (step == u"F" || step == u"N") {
+                direction = step == u"F" ? QuestionDirection::FindTheFlag : QuestionDirection::NameTheFlag;
             } else if (step == u"P") {
                 if (!core.Practise()) {
                     played << QStringLiteral("refused");
@@ -99,11 +115,16 @@ struct SelfTestPlay {
                 learn2.Start();
                 learn2.Next(true);
             } else {
-                const SelfTestCore::Step next = core.Next(step == u"r" ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic);
+                const SelfTestCore::Step next = core.Next(step == u"r" ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic,
+                                                          direction);
                 if (next.left == SelfTestCore::Left::Round)
                     played << QStringLiteral("round left");
                 if (next.left == SelfTestCore::Left::Run)
                     played << QStringLiteral("run left");
+                if (next.question && next.practice)
+                    practisedAs << Text(next.question->name) + u':' + DirectionText(next.question->direction);
+                else if (next.question)
+                    directions += DirectionText(next.question->direction);
                 if (!next.question) {
                     played << QStringLiteral("end");
                     if (next.practice)
@@ -133,11 +154,63 @@ struct SelfTestPlay {
     {
         for (int place = 0; place < SelfTestCore::Answers; ++place) {
             if (core.Verdict(place) == right) {
+                QCOMPARE(core.Choose(place), right);
                 core.CountAnswer(right);
                 return;
             }
         }
         QFAIL("no answer fits");
+    }
+
+    // The direction a run's Next asks in, and the directions the questions asked in, one letter
+    // each.
+    QuestionDirection direction = QuestionDirection::NameTheFlag;
+    QString directions;
+    // The flags practice rounds asked and the direction of each: "Yukon:f".
+    QStringList practisedAs;
+
+    // A run in list order in which every question is answered right at once but Ontario's, whose
+    // wrong answers `taken` are chosen first, in turn, and which is left unanswered without them.
+    void RunTakingForOntario(const QStringList& taken)
+    {
+        core.Start();
+        for (int k = 0; k < vexlore::QuizState::ListLength; ++k) {
+            const SelfTestCore::Step next = core.Next(SelfTestCore::Order::Alphabetic, QuestionDirection::NameTheFlag);
+            QVERIFY(next.question);
+            if (next.question->name == "Ontario") {
+                for (const QString& name : taken)
+                    Choose(*next.question, name.toStdString());
+                if (taken.isEmpty())
+                    continue;
+            }
+            Answer(true);
+        }
+    }
+
+    // Selects the wrong answer `name` of `question`, and closes its verdict.
+    void Choose(const SelfTestCore::Question& question, const std::string& name)
+    {
+        const auto at = std::find(question.captions.begin(), question.captions.end(), name);
+        QVERIFY2(at != question.captions.end(), name.c_str());
+        QVERIFY(!core.Choose(static_cast<int>(at - question.captions.begin())));
+        core.CountAnswer(false);
+    }
+
+    // The next practice question, which asks Ontario, and its wrong answers, sorted.
+    QStringList OntarioPractised(SelfTestCore::Question* asked = nullptr)
+    {
+        const SelfTestCore::Step next = core.Next(SelfTestCore::Order::Alphabetic, QuestionDirection::NameTheFlag);
+        if (!next.question || !next.practice || next.question->name != "Ontario")
+            return {QStringLiteral("not Ontario's practice question")};
+        if (asked)
+            *asked = *next.question;
+        QStringList wrong;
+        for (const std::string& caption : next.question->captions) {
+            if (caption != next.question->name)
+                wrong << Text(caption);
+        }
+        wrong.sort();
+        return wrong;
     }
 
     QStringList ToPractise() const
@@ -212,7 +285,8 @@ private slots:
         play.state.quiz.RandomOrder = SomeOrder;
         play.state.quiz.ChoiceOrder = {2, 0, 3, 1, 0}; // made anew by a random Next
         play.state.quiz.AlphaCount = question - 1;
-        const SelfTestCore::Step next = play.core.Next(random ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic);
+        const SelfTestCore::Step next = play.core.Next(random ? SelfTestCore::Order::Random : SelfTestCore::Order::Alphabetic,
+                                                       QuestionDirection::NameTheFlag);
 
         QVERIFY(next.question);
         const auto& choices = play.state.quiz.ChoiceOrder;
@@ -384,6 +458,152 @@ private slots:
         QVERIFY(play.core.Practising());
         if (!steps.contains(u"N1"))
             QVERIFY(std::tuple(quiz.AlphaCount, quiz.RandomCount, quiz.RandomOrder, quiz.ChoiceOrder, quiz.OrdersMade()) == shared);
+    }
+
+    void directions_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("asked");          // the run's questions: "n" naming, "f" finding the flag
+        QTest::addColumn<QString>("run");            // the run's direction; "b" both
+        QTest::addColumn<QStringList>("practisedAs"); // the flags a round asked and the direction of each
+        QTest::addColumn<QString>("round");          // the round's direction; empty: no round
+
+        QTest::newRow("naming, as always") << "S a:r a:r" << "nn" << "n" << QStringList() << "";
+        QTest::newRow("finding") << "S F a:r a:w r:r" << "fff" << "f" << QStringList() << "";
+        // The choice takes effect at the next question, as the order does.
+        QTest::newRow("both in one run") << "S a:r F a:r" << "nf" << "b" << QStringList() << "";
+        QTest::newRow("a round asks as its run did, whatever the choice now")
+            << "S F " + RunOf({1}) + " N P p" << QString(13, u'f') << "f" << QStringList{"British Columbia:f"} << "f";
+        // Each flag as the run asked it.
+        QTest::newRow("a round of flags asked both ways")
+            << "S a:wr F " + RunOf({1}).section(u' ', 1) + " P p p" << "n" + QString(12, u'f') << "b"
+            << QStringList{"Alberta:n", "British Columbia:f"} << "b";
+    }
+
+    // A question asks the way the Next that asked it was told, a run and a round name the ways
+    // they asked, and a practice question asks its flag the way the run asked it.
+    void directions()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, asked);
+        QFETCH(QString, run);
+        QFETCH(QStringList, practisedAs);
+        QFETCH(QString, round);
+        SelfTestPlay play;
+        play.Play(steps);
+        QCOMPARE(play.directions, asked);
+        QCOMPARE(DirectionText(play.core.RunScore().direction), run);
+        QCOMPARE(DirectionText(play.core.Run().direction), run);
+        play.practisedAs.sort();
+        QCOMPARE(play.practisedAs, practisedAs);
+        if (!round.isEmpty())
+            QCOMPARE(DirectionText(play.core.PracticeScore().direction), round);
+    }
+
+    void practiceWrongAnswers_data()
+    {
+        QTest::addColumn<QStringList>("taken");   // the names chosen for Ontario in the run, in turn
+        QTest::addColumn<QStringList>("near");    // the flags near Ontario's: "Name=distance"; others far
+        QTest::addColumn<QStringList>("wrong");   // the wrong answers of its practice question, sorted
+        QTest::addColumn<bool>("all");            // whether those are all three, or one more is drawn
+
+        const QStringList redEnsign{"Manitoba=0.1", "New Brunswick=0.2", "Alberta=0.3"};
+        QTest::newRow("the two most like it, then one at random")
+            << QStringList() << redEnsign << QStringList{"Manitoba", "New Brunswick"} << false;
+        QTest::newRow("the flag taken for it, then the two most like it")
+            << QStringList{"Quebec"} << redEnsign << QStringList{"Manitoba", "New Brunswick", "Quebec"} << true;
+        QTest::newRow("taken for it and most like it, once")
+            << QStringList{"Quebec"} << QStringList{"Quebec=0.05", "Manitoba=0.1", "New Brunswick=0.2"}
+            << QStringList{"Manitoba", "Quebec"} << false;
+        QTest::newRow("three taken for it leave no room for looks")
+            << QStringList{"Saskatchewan", "Prince Edward Island", "Quebec"} << redEnsign
+            << QStringList{"Prince Edward Island", "Quebec", "Saskatchewan"} << true;
+        QTest::newRow("of flags as near, the first in the list")
+            << QStringList() << QStringList{"Yukon=0.1", "Alberta=0.1", "Manitoba=0.1"} << QStringList{"Alberta", "Manitoba"}
+            << false;
+    }
+
+    // A practice question's wrong answers: the names the pupil chose for its flag, then the two
+    // flags that look most like it, then others; four different names.
+    void practiceWrongAnswers()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QStringList, near);
+        QFETCH(QStringList, wrong);
+        QFETCH(bool, all);
+        std::map<std::pair<std::string, std::string>, double> table;
+        for (const QString& entry : near)
+            table[{"Ontario", entry.section(u'=', 0, 0).toStdString()}] = entry.section(u'=', 1).toDouble();
+        SelfTestPlay play{TableLikeness(table)};
+        play.RunTakingForOntario(taken);
+        QStringList confusions;
+        for (const std::string& name : play.core.ConfusionsOf("Ontario"))
+            confusions << Text(name);
+        QCOMPARE(confusions, taken);
+        QCOMPARE(play.ToPractise(), QStringList{"Ontario"});
+        QVERIFY(play.core.Practise());
+        play.core.BeginPractice();
+
+        const QStringList answers = play.OntarioPractised();
+        QCOMPARE(answers.size(), 3);
+        QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 3);
+        QVERIFY(!answers.contains(QStringLiteral("Ontario")));
+        if (all) {
+            QCOMPARE(answers, wrong);
+        } else {
+            for (const QString& name : wrong)
+                QVERIFY2(answers.contains(name), qPrintable(answers.join(u',')));
+        }
+    }
+
+    // The flag taken in a practice round joins those of the run for the next round; a new run
+    // begins with none.
+    void confusionsOfARoundAndANewRun()
+    {
+        SelfTestPlay play{TableLikeness({{{"Ontario", "Alberta"}, 0.1}, {{"Ontario", "British Columbia"}, 0.2}})};
+        play.RunTakingForOntario({QStringLiteral("Prince Edward Island")});
+        QVERIFY(play.core.Practise());
+        play.core.BeginPractice();
+        SelfTestCore::Question question;
+        QCOMPARE(play.OntarioPractised(&question), (QStringList{"Alberta", "British Columbia", "Prince Edward Island"}));
+        play.Choose(question, "Alberta");
+        play.Answer(true);
+        QCOMPARE(play.core.Next(SelfTestCore::Order::Alphabetic, QuestionDirection::NameTheFlag).question, std::nullopt);
+        play.core.EndPractice();
+        QStringList confusions;
+        for (const std::string& name : play.core.ConfusionsOf("Ontario"))
+            confusions << Text(name);
+        QCOMPARE(confusions, (QStringList{"Prince Edward Island", "Alberta"}));
+
+        play.core.Start();
+        QVERIFY(play.core.ConfusionsOf("Ontario").empty());
+    }
+
+    void listed_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("listed");
+        const QString missing2 = "S " + RunOf({1, 10});
+        const QStringList missed{"British Columbia", "Quebec"};
+        QTest::newRow("after the run") << missing2 << missed;
+        QTest::newRow("a round begun") << missing2 + " P" << QStringList();
+        QTest::newRow("a round asking") << missing2 + " P p?1,10" << QStringList();
+        QTest::newRow("the round over") << missing2 + " P p?1,10 p?1,10" << missed;
+        QTest::newRow("the round over, one learned") << missing2 + " P p?10 p?10" << QStringList{"Quebec"};
+        QTest::newRow("another round asking") << missing2 + " P p?1,10 p?1,10 P p?1,10" << QStringList();
+    }
+
+    // The flags a list shows: those to practise, but none while a round asks them.
+    void listed()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, listed);
+        SelfTestPlay play;
+        play.Play(steps);
+        QStringList names;
+        for (const std::string& name : play.core.Listed())
+            names << Text(name);
+        QCOMPARE(names, listed);
     }
 };
 

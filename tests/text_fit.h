@@ -93,13 +93,15 @@ inline QString Misfit(const QWidget& control, const QString& text)
 
 // Why the flags listed in `list` do not all show whole, or an empty text when they do: the room
 // each item needs for its picture and name, as the list measures it, within its place of the
-// list's grid, and every place within the list's view, with no need to scroll.
-inline QString ListMisfit(const QListWidget& list)
+// list's grid, and every place within the list's view once the list has scrolled to it: a long
+// list scrolls up and down, never sideways, and shows whole rows.
+inline QString ListMisfit(QListWidget& list)
 {
     const QRect view = list.viewport()->rect();
     QStringList misfits;
     for (int i = 0; i < list.count(); ++i) {
-        const QListWidgetItem* item = list.item(i);
+        QListWidgetItem* item = list.item(i);
+        list.scrollToItem(item);
         const QRect needed = list.visualItemRect(item);
         const QRect place(needed.topLeft(), list.gridSize());
         if (!view.contains(place) || needed.width() > place.width() || needed.height() > place.height()
@@ -116,6 +118,7 @@ inline QString ListMisfit(const QListWidget& list)
                            .arg(view.height());
         }
     }
+    list.scrollToTop();
     return misfits.join(u'\n');
 }
 

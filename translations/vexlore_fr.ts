@@ -185,6 +185,22 @@
         <source>The name of the flag before</source>
         <translation>Le nom du drapeau précédent</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Name the flag</source>
+        <translation>Nommer le drapeau</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>The name whose flag to find</source>
+        <translation>Le nom dont trouver le drapeau</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -270,6 +286,40 @@
     </message>
 </context>
 <context>
+    <name>vexlore::CheckFolder</name>
+    <message>
+        <source>Not enough memory to read it</source>
+        <translation>Pas assez de mémoire pour la lire</translation>
+    </message>
+    <message>
+        <source>The double-size flag picture &quot;%1&quot; is %2 x %3 pixels, not twice the %4 x %5 of &quot;%6&quot;, so it is never shown.</source>
+        <translation>L’image du drapeau en double taille «&#xa0;%1&#xa0;» mesure %2 x %3 pixels, et non le double des %4 x %5 de «&#xa0;%6&#xa0;»&#xa0;: elle n’est donc jamais montrée.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was not found.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder.</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, et non un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::CheckFolderAnswer</name>
+    <message>
+        <source>These problems were found in &quot;%1&quot;:</source>
+        <translation>Ces problèmes ont été trouvés dans «&#xa0;%1&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Problems found: %1. Mend them, then check the folder again.</source>
+        <translation>Problèmes trouvés&#xa0;: %1. Corrigez-les, puis vérifiez de nouveau le dossier.</translation>
+    </message>
+    <message>
+        <source>The province lists and the %1 flag pictures in &quot;%2&quot; are as Vexlore needs them.</source>
+        <translation>Les listes des provinces et les %1 images de drapeaux de «&#xa0;%2&#xa0;» sont telles que Vexlore en a besoin.</translation>
+    </message>
+</context>
+<context>
     <name>vexlore::CommandLine</name>
     <message>
         <source>Learn the flags of Canada&apos;s provinces and territories.</source>
@@ -298,6 +348,10 @@
     <message>
         <source>Unknown language &apos;%1&apos;: the languages are en and fr.</source>
         <translation>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: les langues sont en et fr.</translation>
+    </message>
+    <message>
+        <source>Checks the province lists and the flag pictures of the folder named after it, or of the program&apos;s own folder, as the exercises read them; reports every problem found, and ends with 0 when there is none, 1 otherwise.</source>
+        <translation>Vérifie les listes des provinces et les images des drapeaux du dossier nommé après elle, ou du dossier du programme, comme les exercices les lisent&#xa0;; signale chaque problème trouvé, et se termine par 0 s’il n’y en a aucun, 1 sinon.</translation>
     </message>
 </context>
 <context>
@@ -662,6 +716,22 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Les deux sens</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>Flag %1</source>
+        <translation>Drapeau %1</translation>
+    </message>
+    <message>
+        <source>Find the flag of %1.</source>
+        <translation>Trouvez le drapeau de %1.</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,19 @@
 program folder, in one file that the page (index.html) writes into the program's folder of its
 in-memory file system before the program starts.
 
-    make_data_package.py SOURCE OUTPUT [--add NAME=FILE]...
+    make_data_package.py SOURCE OUTPUT [--checker PROGRAM | --unchecked] [--add NAME=FILE]...
 
 From SOURCE it takes what the program reads there: Provinces.txt, Provinces_fr.txt, the flag
 descriptions (Descriptions.txt, Descriptions_fr.txt) and Pennox/
 (whatever their letter case, as the program matches them), with everything Pennox/ holds, as
-they are: the program checks them itself, as it does on the desktop. --add puts FILE in the
-package as NAME (Qt's own French texts, translations/qtbase_fr.qm).
+they are. --add puts FILE in the package as NAME (Qt's own French texts,
+translations/qtbase_fr.qm).
+
+First the desktop program checks SOURCE as it reads it (`vexlore --check SOURCE`): a folder it
+finds a problem in is refused, with its report, and no package is written. The program is
+--checker PROGRAM, else the desktop build of this source tree, build/run/vexlore
+(scripts/run.sh builds it), else the `vexlore` an installed Vexlore puts on the PATH.
+--unchecked packs the folder without the check (a test's broken package).
 
 The package: the 8 bytes "VXDATA1\\n", the length of the index as 4 bytes (little-endian), the
 index (UTF-8 JSON: a list of {"path": ..., "size": ...} for a file, {"path": ..., "folder": true}
@@ -18,8 +24,10 @@ bytes in the order of the index.
 """
 import json
 import os
+import shutil
 import stat
 import struct
+import subprocess
 import sys
 
 MAGIC = b"VXDATA1\n"
@@ -50,12 +58,59 @@ def collect(source):
     return entries
 
 
+def find_checker():
+    """The desktop program that checks the folder, or None."""
+    beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "run", "vexlore")
+    if os.access(beside, os.X_OK):
+        return os.path.normpath(beside)
+    return shutil.which("vexlore")
+
+
+def check(source, checker):
+    """Refuses SOURCE, with the check's report, when the program finds a problem in it."""
+    if checker is None:
+        checker = find_checker()
+    if checker is None:
+        sys.exit("cannot check the folder: no vexlore program was found; build one with "
+                 "scripts/run.sh, or name one with --checker PROGRAM")
+    try:
+        result = subprocess.run([checker, "--check", source], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    except OSError as error:
+        sys.exit(f"cannot check the folder with {checker}: {error.strerror}")
+    report = os.fsdecode(result.stdout)
+    if result.returncode != 0:
+        sys.stderr.write(report)
+        sys.exit(f"{source} was not packed: the check above found problems in it.")
+    sys.stdout.write(report)
+
+
+def check_options(arguments):
+    """The arguments without --checker PROGRAM and --unchecked, and the program that checks the
+    folder: the one named, None to find one, or False for none."""
+    rest = []
+    checker = None
+    while arguments:
+        if arguments[0] == "--unchecked":
+            checker = False
+            arguments = arguments[1:]
+        elif arguments[0] == "--checker" and len(arguments) >= 2:
+            checker = arguments[1]
+            arguments = arguments[2:]
+        else:
+            rest.append(arguments[0])
+            arguments = arguments[1:]
+    return rest, checker
+
+
 def main(arguments):
+    arguments, checker = check_options(arguments)
     if len(arguments) < 2:
         sys.exit(__doc__)
     source, output = arguments[0], arguments[1]
     if not os.path.isdir(source):
         sys.exit(f"{source} is not a folder")
+    if checker is not False:
+        check(source, checker)
     entries = collect(source)
     extra = arguments[2:]
     while extra:

@@ -486,7 +486,8 @@ def missing_picture(page, data, packer, shots, work):
     os.remove(os.path.join(teacher, "Pennox", "Alberta@2x.bmp"))
     folder = os.path.join(work, "page")
     shutil.copytree(page, folder)
-    subprocess.run([sys.executable, packer, teacher, os.path.join(folder, "vexlore-data.pack")], check=True)
+    subprocess.run([sys.executable, packer, teacher, os.path.join(folder, "vexlore-data.pack"), "--unchecked"],
+                   check=True)
     server = Server(folder)
     pupil = None
     try:
