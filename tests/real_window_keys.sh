@@ -2,8 +2,8 @@
 # Plays a page of Learn 2 in the built program, in a real X window under Xvfb with a window
 # manager, with the keyboard alone: Alt and the arrows to the menu, Tab and Shift+Tab, Space and
 # Enter. The name of each flag is found as a user without the answer would find it: pick the
-# flag, then try the names one by one with the arrow keys until "Corect" shows. Expects the four
-# pairs matched, then Next by Enter twice, then the end message, and a clean exit.
+# flag, then try the names one by one, an arrow key and Space each, until "Corect" shows. Expects
+# the four pairs matched, then Next by Enter twice, then the end message, and a clean exit.
 set -euo pipefail
 program=$1
 # shellcheck source=x_session.sh
@@ -85,18 +85,20 @@ wait_for_title 'MDIForm1 - \[Form1\]'
 key Tab Return
 box_open || fail "Start did not say 'Click on NEXT to Continue'"
 close_box
-key shift+Tab Return
+# The box named Next, and the focus is back there.
+key Return
 box_open && fail "Next showed a message instead of a page"
 
 # From "Next": "Start", "Random", then the first flag button.
 key Tab Tab Tab
 matched=0
 for pair in 1 2 3 4; do
-    # Pick the flag that has the focus, go to the first name, and try the names downwards.
+    # Pick the flag that has the focus, go to the first name, and try the names downwards: an
+    # arrow moves to the next name, Space tries it.
     key space Tab space
     tries=1
     while ! box_open && [[ $tries -lt 4 ]]; do
-        key Down
+        key Down space
         tries=$((tries + 1))
     done
     box_open || fail "no name matched flag $pair"

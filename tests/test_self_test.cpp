@@ -949,6 +949,32 @@ private slots:
         QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Find the flag · Question 2 of 13 · 0 right at the first try"));
     }
 
+    // Finding the flag, the name to find is heard, then the four flags by what they look like,
+    // each with its key; the flag picked is named by the verdict.
+    void flagAnswersAreSpokenByTheirLooks()
+    {
+        SelfTest test;
+        test.Select("optFindFlag");
+        test.Start();
+        test.Next();
+        QStringList flags;
+        int wrong = -1;
+        for (int j = 0; j < 4; ++j) {
+            const QString name = vexlore::Tag(*test.Answer(j));
+            const QString looks = QString::fromStdString(test.Quiz().DescriptionOf(name.toStdString()));
+            QVERIFY(!looks.isEmpty());
+            QCOMPARE(test.Answer(j)->accessibleDescription(), looks);
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("Flag %1").arg(j + 1));
+            flags << QStringLiteral("%1 %2").arg(j + 1).arg(looks);
+            if (name != DefaultNames[0])
+                wrong = j;
+        }
+        QCOMPARE(test.Said(), (QStringList{"Question 1 of 13.", "Find the flag of Alberta.", flags.join("; ") + "."}));
+        test.Said().clear();
+        test.Answer(wrong)->click();
+        QCOMPARE(test.Said().first(), "Try Again: " + vexlore::Tag(*test.Answer(wrong)) + ".");
+    }
+
     // The direction is the window's own, from its opening to its closing: a change takes effect at
     // the next question, as the order does; Start keeps it; a window opened again names the flag.
     void directionTakesEffectAtTheNextQuestion()
