@@ -1,8 +1,11 @@
 #include "exercises/self_test.h"
 
 #include "exercises/flag_pictures.h"
+#include "exercises/results_page.h"
+#include "files/visible_text.h"
 #include "platform/handler_connection.h"
 #include "quiz_data/quiz_state.h"
+#include "quiz_data/session_record.h"
 #include "ui_self_test.h"
 #include "widgets/control_state.h"
 #include "widgets/fonts.h"
@@ -10,11 +13,16 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QShortcut>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,18 +90,24 @@ QString ResultText(const SelfTestCore::Result& run)
         .arg(run.count.asked);
 }
 
+std::chrono::sys_seconds SessionTime(const QDateTime& time)
+{
+    return std::chrono::sys_seconds(std::chrono::seconds(time.toSecsSinceEpoch()));
+}
+
 // The keys that select the answers, top to bottom.
 constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 
 } // namespace
 
-Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
+Form3::Form3(QuizState& quiz, SessionRecord& session, FlagPictures& pictures, Platform& platform, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::Form3>()),
       m_quiz(quiz),
       m_pictures(pictures),
       m_likeness(pictures),
       m_core(quiz, m_likeness),
+      m_session(session),
       m_platform(platform)
 {
     m_ui->setupUi(this);
@@ -117,6 +131,8 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
         ConnectHandler(m_platform, m_option5[index], &QRadioButton::clicked, this, &Form3::Option5_Click, index);
     ConnectHandler(m_platform, m_ui->xform3, &QAction::triggered, this, &Form3::xform3_Click);
     ConnectHandler(m_platform, m_ui->cmdPractise, &QPushButton::clicked, this, &Form3::cmdPractise_Click);
+    ConnectHandler(m_platform, m_ui->txtName, &QLineEdit::textEdited, this, &Form3::txtName_Change);
+    ConnectHandler(m_platform, m_ui->cmdSave, &QPushButton::clicked, this, &Form3::cmdSave_Click);
     for (short index = 0; index < static_cast<short>(std::size(AnswerKeys)); ++index) {
         // Only while this window has the focus: not in another exercise open beside it.
         auto* key = new QShortcut(QKeySequence(AnswerKeys[index]), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -125,6 +141,9 @@ Form3::Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
     m_ui->cmdPractise->hide();
     for (QLabel* key : m_keys)
         key->hide();
+    // The session's, also when the window is opened again.
+    m_ui->txtName->setText(QString::fromStdString(m_session.PupilName()));
+    m_ui->cmdSave->setVisible(!m_session.Entries().empty());
 }
 
 Form3::~Form3() = default;
@@ -258,6 +277,7 @@ void Form3::ClearQuestion()
 void Form3::EndRun()
 {
     if (m_core.EndRun()) {
+        RecordRun();
         ShowRunResult();
         SayResult();
     }
@@ -289,6 +309,7 @@ void Form3::CountAnswer(bool right, short picked)
         m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::RunEnded:
+        RecordRun();
         ShowRunResult();
         SayResult();
         break;
@@ -297,6 +318,7 @@ void Form3::CountAnswer(bool right, short picked)
         m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::PracticeEnded:
+        RecordPractice();
         ShowPracticeResult();
         SayResult();
         break;
@@ -364,9 +386,49 @@ void Form3::BeginPractice()
 void Form3::EndPractice()
 {
     if (m_core.EndPractice()) {
+        RecordPractice();
         ShowPracticeResult();
         SayResult();
     }
+}
+
+void Form3::txtName_Change()
+{
+    m_session.SetPupilName(m_ui->txtName->text().toStdString());
+}
+
+void Form3::cmdSave_Click()
+{
+    const QDateTime now = m_platform.clock.Now();
+    ResultsPage page(m_pictures);
+    const QByteArray html = page.Html(m_session, now);
+    m_platform.files.Save(ResultsPage::FileName(m_session.PupilName(), now.date()), html,
+                          [&platform = m_platform, window = QPointer<Form3>(this)](const QString& path) {
+                              if (window)
+                                  RunHandler(platform, [&] { window->SaveFailed(path); });
+                          });
+}
+
+void Form3::SaveFailed(const QString& path)
+{
+    const QString shown = Text(VisibleText(QDir::toNativeSeparators(path).toStdString()));
+    Tell(m_platform, tr("The results could not be saved in the file \"%1\".").arg(shown));
+}
+
+void Form3::RecordRun()
+{
+    const SelfTestCore::Result run = m_core.Run();
+    m_session.Add({SessionTime(m_platform.clock.Now()), 0, run.order, run.direction, run.count, m_core.ToPractise()});
+    m_ui->cmdSave->show();
+}
+
+void Form3::RecordPractice()
+{
+    // A round asks its flags in an order of its own, drawn at random; the flags it missed are
+    // those still to practise.
+    m_session.Add({SessionTime(m_platform.clock.Now()), m_core.PracticeNumber(), SelfTestCore::Order::Random,
+                   m_core.PracticeScore().direction, m_core.Practice(), m_core.ToPractise()});
+    m_ui->cmdSave->show();
 }
 
 void Form3::AnswerKey_Press(short Index)

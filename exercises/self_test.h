@@ -24,15 +24,18 @@ namespace vexlore {
 
 class FlagPictures;
 class QuizState;
+class SessionRecord;
 
 // Self Test, the multiple choice: one flag and four names, in list order or in the shared
 // random order; the user selects the name that belongs to the flag, or, the other way round, the
-// flag that belongs to a name. Its rules are SelfTestCore's; the window shows what it says.
+// flag that belongs to a name. Its rules are SelfTestCore's; the window shows what it says. Each
+// run and practice round that ends goes into the session's record, which the pupil may save.
 class Form3 : public QWidget {
     Q_OBJECT
 
 public:
-    Form3(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent = nullptr);
+    Form3(QuizState& quiz, SessionRecord& session, FlagPictures& pictures, Platform& platform,
+          QWidget* parent = nullptr);
     ~Form3() override;
 
     // Makes a new answer order, reads the list, turns Alphabetic and "Name the flag" on and
@@ -46,6 +49,9 @@ public:
     // Practise Missed: a round that asks, each once, the flags still missed after the finished
     // run or the practice round before; after another window's Start, the guard, and the run left.
     void cmdPractise_Click();
+    void txtName_Change();  // the pupil's name, kept for the session
+    // Save Results...: offers the session's results as a page to save.
+    void cmdSave_Click();
 
 private:
     // Keys 1 to 4: select the answer of that place, top to bottom, as a click does.
@@ -59,6 +65,13 @@ private:
     // After a verdict on the answer at `picked`: the first answer of the question on screen
     // counts; later ones change nothing. The screen reader hears the answer and the score.
     void CountAnswer(bool right, short picked);
+    // The chosen file could not be written: says so, and changes nothing else.
+    void SaveFailed(const QString& path);
+
+    // Into the session's record, as a run or a practice round ends; Save Results... is offered
+    // from then on.
+    void RecordRun();
+    void RecordPractice();
 
     QRadioButton& Option5(int index) const;
     void HideAnswers();
@@ -99,6 +112,7 @@ private:
     // How alike the list's flags look, from m_pictures; made before the core, which is given it.
     PictureLikeness m_likeness;
     SelfTestCore m_core;
+    SessionRecord& m_session;
     Platform& m_platform;
     std::array<QRadioButton*, 4> m_option5{};
     std::array<QLabel*, 4> m_keys{};

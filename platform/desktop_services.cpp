@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
@@ -188,6 +189,11 @@ void DesktopServices::OpenLink(const QString& text)
     QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
 }
 
+QDateTime DesktopServices::Now()
+{
+    return QDateTime::currentDateTime();
+}
+
 DesktopServices::DesktopServices() = default;
 
 DesktopServices::~DesktopServices() = default;
@@ -201,7 +207,7 @@ void DesktopServices::Say(const QString& text)
 
 Platform DesktopServices::Services()
 {
-    return Platform{*this, *this, *this, *this, *this, *this};
+    return Platform{*this, *this, *this, *this, *this, *this, *this, *this};
 }
 
 } // namespace vexlore

@@ -9,13 +9,16 @@ namespace vexlore {
 class SpokenChanges;
 
 // The real services of the desktop the program runs on: Qt's message boxes, ending the process,
-// the desktop's links, detached processes and the host's system information viewer. In a
+// the desktop's links, detached processes, the host's system information viewer, the clock and
+// saving a file the user asks for. In a
 // browser, the page stands for the desktop (files of their own, chosen by the build).
 class DesktopServices : public MessageBoxes,
                         public ProgramEnd,
                         public LinkOpener,
                         public ProgramLauncher,
                         public SystemInfoViewer,
+                        public Clock,
+                        public FileSaver,
                         public Announcer {
 public:
     DesktopServices();
@@ -41,6 +44,13 @@ public:
     // kinfocenter found on PATH; on macOS System Information; in a browser none. One file per
     // system.
     std::optional<QString> ViewerPath() override;
+
+    // The computer's clock.
+    QDateTime Now() override;
+
+    // On the desktop a save dialog of Qt's, application-modal, over the active window; in a
+    // browser a download (one file per kind).
+    void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) override;
 
     // Speaks through the screen reader as SpokenChanges does, in the way of the system: on the
     // desktop as the focused control's accessible description, which AT-SPI's and Windows'

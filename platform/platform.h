@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -65,6 +67,29 @@ public:
     virtual std::optional<QString> ViewerPath() = 0;
 };
 
+// The date and time of day.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // The date and time now, in the computer's time zone.
+    virtual QDateTime Now() = 0;
+};
+
+// Saves a file when the user asks for it: the only way the program writes one.
+class FileSaver {
+public:
+    virtual ~FileSaver() = default;
+
+    // Offers to save `content` as a file named `name`, and returns at once. On the desktop a save
+    // dialog, shown without a loop of its own, proposes `name` in the user's documents folder;
+    // once the user has chosen a file, `content` is written there, whole or not at all, and
+    // `failed` runs with the chosen path when it cannot be. Cancelling writes no file (Qt's dialog
+    // notes its last folder in its own settings, either way). In a browser the page downloads
+    // `content` as `name`, and the browser reports its own faults.
+    virtual void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) = 0;
+};
+
 // Tells the user's screen reader what has changed on screen, where the focus is not moved to it.
 class Announcer {
 public:
@@ -85,6 +110,8 @@ struct Platform {
     LinkOpener& links;
     ProgramLauncher& programs;
     SystemInfoViewer& sysInfo;
+    Clock& clock;
+    FileSaver& files;
     Announcer& announcer;
 };
 

@@ -159,8 +159,9 @@ void MDIForm1::mnuExit_Click()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // The program writes nothing: it ends at once, whatever windows are open. Ending through the
-    // platform lets a browser's page say that the program has ended.
+    // The program keeps nothing open to write (results a pupil saves are written whole at once):
+    // it ends at once, whatever windows are open. Ending through the platform lets a browser's
+    // page say that the program has ended.
     m_platform.programEnd.End(ProgramEnded);
     QMainWindow::closeEvent(event);
 }
@@ -185,7 +186,7 @@ void MDIForm1::OpenWindow(Child child)
         slot = LoadMaximised(std::make_unique<Form1>(m_quiz, m_pictures, m_platform));
         break;
     case Child::SelfTest:
-        slot = LoadMaximised(std::make_unique<Form3>(m_quiz, m_pictures, m_platform));
+        slot = LoadMaximised(std::make_unique<Form3>(m_quiz, m_session, m_pictures, m_platform));
         break;
     case Child::About: {
         auto form = std::make_unique<frmAbout>(

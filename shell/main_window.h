@@ -3,6 +3,7 @@
 #include "exercises/flag_pictures.h"
 #include "platform/platform.h"
 #include "quiz_data/quiz_state.h"
+#include "quiz_data/session_record.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -25,7 +26,8 @@ namespace vexlore {
 class RandomSource;
 
 // The frame of the program: a multiple-document main window whose menu opens every other
-// window as a child inside it, and which owns the quiz state the exercise windows share.
+// window as a child inside it, and which owns the quiz state the exercise windows share and the
+// record of the session's Self Test results.
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -61,6 +63,7 @@ public:
     QMdiSubWindow* Window(Child child) const;
 
     QuizState& Quiz() { return m_quiz; }
+    SessionRecord& Session() { return m_session; }
     FlagPictures& Pictures() { return m_pictures; }
 
 protected:
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<Ui::MDIForm1> m_ui;
     Platform& m_platform;
     QuizState m_quiz;
+    SessionRecord m_session;
     FlagPictures m_pictures;
     std::array<QPointer<QMdiSubWindow>, 6> m_children;
     QList<QAction*> m_commands;

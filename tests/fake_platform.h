@@ -6,6 +6,9 @@
 #include "failure/failure.h"
 #include "platform/platform.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -133,6 +136,34 @@ public:
     QList<int> statuses;
 };
 
+// A clock that stands at `now` until a test moves it.
+class FakeClock : public vexlore::Clock {
+public:
+    QDateTime Now() override { return now; }
+
+    QDateTime now{QDate(2027, 1, 4), QTime(9, 30)};
+};
+
+// Saves nothing: records every file offered, by its name and content, and when `failAt` is set
+// plays the user choosing that path, where it cannot be written.
+class RecordingSaver : public vexlore::FileSaver {
+public:
+    struct Offer {
+        QString name;
+        QByteArray content;
+    };
+
+    void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) override
+    {
+        offered.push_back({name, content});
+        if (failAt && failed)
+            failed(*failAt);
+    }
+
+    QList<Offer> offered;
+    std::optional<QString> failAt;
+};
+
 // Records what the screen reader is given to say, in order, instead of saying it.
 class RecordingAnnouncer : public vexlore::Announcer {
 public:
@@ -148,6 +179,8 @@ struct FakePlatform {
     RecordingLinks links;
     RecordingLauncher programs;
     FakeSysInfoViewer sysInfo;
+    FakeClock clock;
+    RecordingSaver files;
     RecordingAnnouncer announcer;
-    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo, announcer};
+    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo, clock, files, announcer};
 };

@@ -24,6 +24,8 @@ inline const QString SelfTestStart = QStringLiteral("Select either ALPHABET or R
                                                     "      Click on NEXT to Continue");
 // Self Test at the end of a run with flags missed.
 inline const QString PractiseMissed = QStringLiteral("Practise the flags you missed, then press Start for a new run.");
+// Self Test's Save Results... when the chosen file cannot be written: the path in the quotes.
+inline const QString ResultsNotSaved = QStringLiteral("The results could not be saved in the file \"%1\".");
 // About's "System Info..." when no viewer can be started.
 inline const QString SysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 

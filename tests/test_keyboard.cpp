@@ -376,9 +376,10 @@ private slots:
                                                 "Option1_0", "Option1_1", "Option1_2", "Option1_3",
                                                 "Option2_0", "Option2_1", "Option2_2", "Option2_3"};
         QTest::newRow("Self Test") << "xself"
-                                   << QStringList{"Option4",     "Option3",     "Command2",  "Command1",
-                                                  "Option5_0",   "Option5_1",   "Option5_2", "Option5_3",
-                                                  "cmdPractise", "optNameFlag", "optFindFlag"};
+                                   << QStringList{"Option4",     "Option3",     "Command2",    "Command1",
+                                                  "Option5_0",   "Option5_1",   "Option5_2",   "Option5_3",
+                                                  "cmdPractise", "optNameFlag", "optFindFlag", "txtName",
+                                                  "cmdSave"};
     }
 
     void tabOrderAsItOpens()

@@ -6,6 +6,7 @@
 #include "widgets/control_state.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -234,6 +235,18 @@ private slots:
             << MessageText::TryAgain << selfTest
             << "answers shown|Find the flag · Question 1 of 1 · 0 right at the first try|Practice round 1 · Find the flag · 1 flag left|Practise Missed hidden|Command2"
             << "answers shown|Practice round 1 · Find the flag: 0 of 1 right at the first try|Still to practise: 1 flag|Practise Missed shown|cmdPractise";
+        // A save that fails says so, and changes nothing on screen.
+        QTest::newRow("Self Test: Save Results... that cannot write") << AppFixture::ReadOnly << "xself"
+            << Step([](Program& p) {
+                   p.main.fake.files.failAt = QStringLiteral("/no folder/Vexlore results - 2027-01-04.html");
+                   p.Click("Command1");
+                   p.Click("Command2", 14);
+               })
+            << Step([](Program& p) { p.Click("cmdSave"); })
+            << MessageText::ResultsNotSaved.arg(QDir::toNativeSeparators("/no folder/Vexlore results - 2027-01-04.html"))
+            << selfTest
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave"
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|cmdSave";
 
         QTest::newRow("About: System Info") << AppFixture::ReadOnly << "mnuAbout" << Step([](Program&) {})
             << Step([](Program& p) { p.Click("cmdSysInfo"); }) << MessageText::SysInfoUnavailable

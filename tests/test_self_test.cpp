@@ -6,9 +6,11 @@
 #include "exercises/self_test.h"
 #include "platform/failure_report.h"
 #include "platform/file_name_key.h"
+#include "quiz_data/session_record.h"
 #include "widgets/control_state.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -613,6 +615,149 @@ private slots:
         QCOMPARE(test.Missed(), QString());
     }
 
+    // Every run and practice round that ends goes into the session's record, by its last answer
+    // or by Next at its end; Save Results... is offered from the first.
+    void everyEndGoesIntoTheRecord_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<bool>("byNext");
+        QTest::addColumn<int>("practiceRound");
+        QTest::addColumn<QStringList>("missed");
+        QTest::addColumn<bool>("find");
+        QTest::newRow("a run, by its last answer") << false << false << 0 << QStringList{"Manitoba"} << false;
+        QTest::newRow("a run, by Next after its last question") << false << true << 0 << QStringList{"Manitoba", "Yukon"} << false;
+        QTest::newRow("a practice round, by its last answer") << true << false << 1 << QStringList{"Yukon"} << false;
+        QTest::newRow("a practice round, by Next after its last question") << true << true << 1 << QStringList{"Yukon"} << false;
+        QTest::newRow("a run finding the flags") << false << false << 0 << QStringList{"Manitoba"} << true;
+        QTest::newRow("a practice round finding the flags") << true << false << 1 << QStringList{"Yukon"} << true;
+    }
+
+    void everyEndGoesIntoTheRecord()
+    {
+        QFETCH(bool, practice);
+        QFETCH(bool, byNext);
+        QFETCH(int, practiceRound);
+        QFETCH(QStringList, missed);
+        QFETCH(bool, find);
+        SelfTest test;
+        if (find)
+            test.Select("optFindFlag");
+        const vexlore::SessionRecord& record = test.main.window->Session();
+        auto* save = test.Control<QPushButton>(QStringLiteral("cmdSave"));
+        QVERIFY(save->isHidden());
+
+        // The run misses Manitoba and leaves Yukon, the last, for Next; or, before a practice
+        // round, misses Yukon only.
+        test.Start();
+        for (int k = 0; k < 13; ++k) {
+            test.Next();
+            if (k == 12 && byNext && !practice)
+                break;
+            const bool wrong = practice ? k == 12 : k == 2;
+            test.Answer(wrong ? QStringLiteral("wr") : QStringLiteral("r"));
+        }
+        if (byNext && !practice) {
+            QVERIFY(record.Entries().empty());
+            test.Next();
+        }
+        QCOMPARE(record.Entries().size(), std::size_t{1});
+        QVERIFY(save->isVisible());
+        if (practice) {
+            // A round of Yukon alone: missed by a wrong answer, or left for Next.
+            test.Practise()->click();
+            test.Next();
+            if (byNext) {
+                QCOMPARE(record.Entries().size(), std::size_t{1});
+                test.Next();
+            } else {
+                test.Answer(QStringLiteral("w"));
+            }
+            QCOMPARE(record.Entries().size(), std::size_t{2});
+        }
+
+        const vexlore::SessionRecord::Entry& entry = record.Entries().back();
+        QCOMPARE(entry.practiceRound, practiceRound);
+        QVERIFY(entry.direction
+                == vexlore::SelfTestCore::Direction(find ? QuestionDirection::FindTheFlag : QuestionDirection::NameTheFlag));
+        QCOMPARE(entry.order, practice ? vexlore::SelfTestCore::Order::Random : vexlore::SelfTestCore::Order::Alphabetic);
+        QStringList names;
+        for (const std::string& name : entry.missed)
+            names << QString::fromStdString(name);
+        QCOMPARE(names, missed);
+        QCOMPARE(entry.count.asked, practice ? 1 : 13);
+        QCOMPARE(entry.count.right, practice ? 0 : 13 - static_cast<int>(missed.size()));
+        QVERIFY(save->isVisible());
+    }
+
+    // The pupil's name and the session's runs last while the program runs, also when Self Test
+    // is closed and opened again; Save Results... offers them all as one page, named for the
+    // pupil and the day it is saved, and changes nothing on screen.
+    void savesTheSessionsResults()
+    {
+        SelfTest test;
+        FakePlatform& fake = test.main.fake;
+        auto* name = test.Control<QLineEdit>(QStringLiteral("txtName"));
+        QCOMPARE(name->text(), QString());
+        QTest::keyClicks(name, QStringLiteral("Sam"));
+        fake.clock.now = QDateTime(QDate(2027, 1, 4), QTime(10, 5));
+        test.RunMissing({2});
+        fake.clock.now = QDateTime(QDate(2027, 1, 4), QTime(10, 9));
+        test.Practise()->click();
+        test.Next();
+        test.Answer(QStringLiteral("r"));
+        QCOMPARE(fake.files.offered.size(), 0);
+
+        test.main.Trigger("xform3");
+        test.Open();
+        name = test.Control<QLineEdit>(QStringLiteral("txtName"));
+        auto* save = test.Control<QPushButton>(QStringLiteral("cmdSave"));
+        QCOMPARE(name->text(), QStringLiteral("Sam"));
+        QVERIFY(save->isVisible());
+        const QString score = test.Score();
+        const QStringList boxes = fake.messages.shown;
+        fake.clock.now = QDateTime(QDate(2027, 1, 5), QTime(8, 30));
+        save->click();
+
+        QCOMPARE(fake.files.offered.size(), 1);
+        QCOMPARE(fake.files.offered[0].name, QStringLiteral("Vexlore results - Sam - 2027-01-05.html"));
+        const QString page = QString::fromUtf8(fake.files.offered[0].content);
+        for (const QString& text : {QStringLiteral("Name: <b>Sam</b>"), QStringLiteral("Date: <b>Tuesday, January 5, 2027</b>"),
+                                    QStringLiteral("<h2>Run 1</h2>"), QStringLiteral("10:05 A.M."),
+                                    QStringLiteral("12 of 13 right at the first try"), QStringLiteral("Missed: 1 flag"),
+                                    QStringLiteral("<span>Manitoba</span>"), QStringLiteral("<h2>Run 1, practice round 1</h2>"),
+                                    QStringLiteral("10:09 A.M."), QStringLiteral("1 of 1 right at the first try")})
+            QVERIFY2(page.contains(text), qPrintable(text));
+        QCOMPARE(test.Score(), score);
+        QCOMPARE(fake.messages.shown, boxes);
+
+        // A name changed later names the next page.
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Sam Lee"));
+        save->click();
+        QCOMPARE(fake.files.offered.size(), 2);
+        QCOMPARE(fake.files.offered[1].name, QStringLiteral("Vexlore results - Sam Lee - 2027-01-05.html"));
+    }
+
+    // A digit typed in the name is part of the name, not an answer to the question on screen.
+    void digitsTypedInTheNameAnswerNothing()
+    {
+        SelfTest test;
+        test.Start();
+        test.Next();
+        auto* name = test.Control<QLineEdit>(QStringLiteral("txtName"));
+        name->setFocus(Qt::TabFocusReason);
+        const QStringList boxes = test.Shown();
+        QTest::keyClicks(name, QStringLiteral("Sam 2"));
+        QCOMPARE(name->text(), QStringLiteral("Sam 2"));
+        QCOMPARE(test.main.window->Session().PupilName(), std::string("Sam 2"));
+        QCOMPARE(test.Shown(), boxes);
+        QCOMPARE(test.AnswerStates(), QStringLiteral("oooo"));
+        // Elsewhere in the window the key answers, as before.
+        test.Control<QPushButton>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(test.form, Qt::Key_2);
+        QCOMPARE(test.Shown().size(), boxes.size() + 1);
+    }
+
     // A practice round asks each flag still missed once, as a question of four different names,
     // with its own count, keeps the flags it asks listed, and leaves every shared value as it
     // found it.
@@ -874,7 +1019,8 @@ private slots:
         vexlore::QuizState quiz(app.Folder(), vexlore::FileNameKey, vexlore::ProvinceListFor(vexlore::Language::English),
                                 random);
         vexlore::FlagPictures pictures(app.Folder(), vexlore::FileNameKey);
-        vexlore::Form3 form(quiz, pictures, fake.platform);
+        vexlore::SessionRecord session;
+        vexlore::Form3 form(quiz, session, pictures, fake.platform);
         form.Form_Load();
         form.show();
         auto* next = form.findChild<QPushButton*>("Command2");

@@ -186,6 +186,10 @@
         <translation>Le nom du drapeau précédent</translation>
     </message>
     <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -200,6 +204,10 @@
     <message>
         <source>The name whose flag to find</source>
         <translation>Le nom dont trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>Save Results...</source>
+        <translation>Enregistrer les résultats...</translation>
     </message>
 </context>
 <context>
@@ -359,6 +367,14 @@
     <message>
         <source>Cannot start the program &quot;%1&quot;.</source>
         <translation>Impossible de démarrer le programme «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
     </message>
 </context>
 <context>
@@ -733,6 +749,10 @@
         <source>Find the flag of %1.</source>
         <translation>Trouvez le drapeau de %1.</translation>
     </message>
+    <message>
+        <source>The results could not be saved in the file &quot;%1&quot;.</source>
+        <translation>Les résultats n’ont pas pu être enregistrés dans le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>vexlore::PictureFiles</name>
@@ -880,6 +900,119 @@
     <message>
         <source>The province list &quot;%1&quot; is in a text encoding that Vexlore does not read, such as UTF-16 without a byte order mark or UTF-32. Save it as UTF-8, Windows-1252 or UTF-16 with a byte order mark (Notepad&apos;s &quot;Unicode&quot;).</source>
         <translation>La liste des provinces «&#xa0;%1&#xa0;» est dans un codage de texte que Vexlore ne lit pas, comme l’UTF-16 sans indicateur d’ordre des octets ou l’UTF-32. Enregistrez-la en UTF-8, en Windows-1252 ou en UTF-16 avec indicateur d’ordre des octets («&#xa0;Unicode&#xa0;» du Bloc-notes).</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::ResultsPage</name>
+    <message>
+        <source>en_CA</source>
+        <comment>the locale of the dates and times on the results page</comment>
+        <translation>fr_CA</translation>
+    </message>
+    <message>
+        <source>Alphabetic</source>
+        <translation>De A à Z</translation>
+    </message>
+    <message>
+        <source>Mixed, alphabetic and random</source>
+        <translation>Mêlé, de A à Z et au hasard</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Find the flag</source>
+        <translation>Trouver le drapeau</translation>
+    </message>
+    <message>
+        <source>Name the flag</source>
+        <translation>Nommer le drapeau</translation>
+    </message>
+    <message>
+        <source>Vexlore: Self Test results</source>
+        <translation>Vexlore&#xa0;: résultats de l’autoévaluation</translation>
+    </message>
+    <message>
+        <source>Vexlore: Self Test results of %1</source>
+        <translation>Vexlore&#xa0;: résultats de l’autoévaluation de %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(aucun nom donné)</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Run %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Run %1, practice round %2</source>
+        <translation>Série %1, révision %2</translation>
+    </message>
+    <message>
+        <source>Ended at</source>
+        <translation>Terminée à</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right at the first try</source>
+        <translation>
+            <numerusform>%n bonne réponse sur %1 du premier coup</numerusform>
+            <numerusform>%n bonnes réponses sur %1 du premier coup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No flag missed.</source>
+        <translation>Aucun drapeau manqué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Missed: %n flag</source>
+        <translation>
+            <numerusform>Manqué&#xa0;: %n drapeau</numerusform>
+            <numerusform>Manqués&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Missed: %n flags</source>
+        <translation>
+            <numerusform>Manqué&#xa0;: %n drapeau</numerusform>
+            <numerusform>Manqués&#xa0;: %n drapeaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No run has ended yet.</source>
+        <translation>Aucune série n’est encore terminée.</translation>
+    </message>
+    <message>
+        <source>Vexlore results - %1.html</source>
+        <translation>Résultats Vexlore - %1.html</translation>
+    </message>
+    <message>
+        <source>Vexlore results - %1 - %2.html</source>
+        <translation>Résultats Vexlore - %1 - %2.html</translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Les deux sens</translation>
     </message>
 </context>
 <context>
