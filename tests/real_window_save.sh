@@ -112,11 +112,11 @@ xdotool type --delay 80 'Sam'
 settle
 close_self_test
 
-# Opened again: from the mode, Tab goes to Next, then Start.
+# Opened again: from the mode, Tab goes to Next, then Start; once its box is closed, the focus
+# is on Next.
 open_self_test
 key Tab Tab space
 close_box
-key shift+Tab
 for question in $(seq 13); do
     key space
     box_open && fail "Next $question showed a message instead of a question"

@@ -52,7 +52,7 @@ CONF
 start_window_manager
 pids+=("$window_manager")
 log=$work/orca.log
-orca --replace --disable braille --disable braille-monitor --debug-file="$log" >"$work/orca.out" 2>&1 &
+orca --disable braille --disable braille-monitor --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 
 # Waits until Orca's log has not grown for 0.8 s: Orca has taken in what the program told it.
