@@ -1,5 +1,6 @@
 #include "platform/desktop_services.h"
 
+#include "platform/failure_note.h"
 #include "platform/spoken_changes.h"
 #include "widgets/layout_scale.h"
 
@@ -180,6 +181,7 @@ void DesktopServices::Show(const QString& text, std::function<void()> closed)
 
 void DesktopServices::ShowFailure(const QString& text, std::function<void()> closed)
 {
+    NoteEndingFailure(text);
     ShowBox(QMessageBox::Critical, text, std::move(closed));
 }
 

@@ -33,10 +33,15 @@ done
 
 if [[ $web -eq 1 ]]; then
     scripts/web.sh --no-test
-    # The bare page: Qt's own program, the same loader, a page of its own.
-    export NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten
-    export EMSDK=$(realpath -m "${VEXLORE_QT_WASM:-../shared/qt6-wasm}")/emsdk
-    cmake --build build/web --target bench_bare_page
+    # The bare page: Qt's own program, the same loader, a page of its own, built as web.sh builds.
+    [[ $(id -u) -ne 0 ]] && exec sudo -E "$0" "$@"
+    # shellcheck source=packaging/debian12_root.sh
+    source packaging/debian12_root.sh
+    # shellcheck source=scripts/web_root.sh
+    source scripts/web_root.sh
+    web_root_ready "$(scripts/qt_folder.sh wasm)"
+    in_web_root env NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten EMSDK="$web_qt/emsdk" \
+        cmake --build build/web --target bench_bare_page
     bare=build/web/bench-bare
     rm -rf "$bare"
     mkdir -p "$bare"

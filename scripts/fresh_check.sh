@@ -59,7 +59,7 @@ copy=$cache/fresh.$$
 root=$copy/root
 logs=$source/build/fresh-check
 qt=$(realpath -m "${VEXLORE_QT_MINGW:-$source/../shared/qt6-mingw}")
-qt_wasm=$(realpath -m "${VEXLORE_QT_WASM:-$source/../shared/qt6-wasm}")
+qt_wasm=$(realpath -m "${VEXLORE_QT_WASM:-$source/../shared/qt6.8-wasm}")
 
 if [[ -z "${VEXLORE_IN_NAMESPACE:-}" ]]; then
     "$source/scripts/install-deps.sh" --fresh
@@ -82,7 +82,7 @@ mkdir -p "$logs"
 commit=$(git -C "$source" rev-parse HEAD)
 
 # new_copy: a bare copy of the clean root, with the clone in /work/vexlore and the Qt for Windows
-# and for WebAssembly in /work/shared/qt6-mingw and qt6-wasm beside it, as scripts/windows.sh and
+# and for WebAssembly in /work/shared/qt6-mingw and qt6.8-wasm beside it, as scripts/windows.sh and
 # scripts/web.sh expect them.
 new_copy() {
     unmount_debian12_copy "$cache" "$copy"
@@ -90,14 +90,16 @@ new_copy() {
     mount --bind /tmp "$root/tmp"
     git clone --quiet "$source" "$root/work/vexlore"
     git -C "$root/work/vexlore" checkout --quiet --detach "$commit"
-    local folder kind
+    local folder kind name
     for kind in mingw wasm; do
         folder=$qt
         [[ $kind == wasm ]] && folder=$qt_wasm
         [[ -d $folder ]] || continue
-        mkdir -p "$root/work/shared/qt6-$kind"
-        mount --bind "$folder" "$root/work/shared/qt6-$kind"
-        mount -o remount,bind,ro "$root/work/shared/qt6-$kind"
+        name=qt6-$kind
+        [[ $kind == wasm ]] && name=qt6.8-wasm
+        mkdir -p "$root/work/shared/$name"
+        mount --bind "$folder" "$root/work/shared/$name"
+        mount -o remount,bind,ro "$root/work/shared/$name"
     done
 }
 

@@ -5,9 +5,11 @@
 # the Debian package needs, and with --windows those the Windows build needs (MinGW-w64, the
 # host's Qt tools and Qt's French texts, zip, msitools and wixl for the installer, faketime to
 # give wixl the commit's time) and its runs under wine (wine, Xvfb, openbox), with --web those
-# the browser build needs (emscripten, the host's Qt tools, the faces the page carries, zip) and
-# its check in a browser (Chromium and a DevTools client, Pillow to compare its pictures and
-# Tesseract to read its texts), and with --fresh those scripts/fresh_check.sh needs on the host.
+# the browser build needs on the host (debootstrap for the Debian 13 root it builds in, which has
+# its own list in scripts/web_root.sh; zip; Python's brotli for the compressed copies) and its
+# check in a browser (Chromium and a DevTools client, Pillow to compare its pictures and Tesseract
+# to read its texts), with --fresh those scripts/fresh_check.sh needs on the host, and
+# with --resources those tools/make_resources.sh draws the logo and icon pictures with.
 # Installs only what is missing, so a second run costs a fraction of a second. While another
 # package manager holds apt's lock it waits, up to 5 minutes (VEXLORE_APT_LOCK_TIMEOUT, in
 # seconds), and says what it is waiting for.
@@ -31,11 +33,11 @@ case "${1:-}" in
                          qt6-translations-l10n mingw-w64 g++-mingw-w64-x86-64-posix
                          binutils-mingw-w64-x86-64 zip msitools wixl faketime wine wine64 xvfb xauth xdotool openbox imagemagick
                          python3 python3-xlib) ;;
-    --web) packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools qt6-tools-dev
-                     qt6-l10n-tools qt6-translations-l10n fonts-liberation2 python3 zip
+    --web) packages=(debootstrap cmake python3 python3-brotli zip
                      chromium python3-websocket python3-pil tesseract-ocr tesseract-ocr-eng
                      tesseract-ocr-fra) ;;
     --fresh) packages=(debootstrap git xvfb xdotool) ;;
+    --resources) packages=(librsvg2-bin imagemagick) ;;
 esac
 
 missing=()

@@ -18,7 +18,8 @@
 # icon-32@2x.png 64 x 64 (icon-32.png serves as icon-16 at twice its size).
 # icon.svg itself is the scalable icon for desktops.
 # and in packaging/icons/ the other sizes of the icon the desktop menus use:
-#   icon-NN.png    NN x NN with transparency, NN = 22 24 48 64 128 256
+#   icon-NN.png    NN x NN with transparency, NN = 22 24 48 64 128 256, and 192 and 512 for
+#                  the browser's web app manifest
 set -euo pipefail
 
 # ImageMagick's own convert, not some other program of that name on PATH.
@@ -29,8 +30,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 res=${RES_DIR:-$here/../resources}
 icons=${ICONS_DIR:-$here/../packaging/icons}
 
-command -v "$RSVG" >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
-[[ -x $CONVERT ]] || { echo "$CONVERT not found (apt-get install imagemagick)" >&2; exit 1; }
+command -v "$RSVG" >/dev/null || { echo "rsvg-convert not found (scripts/install-deps.sh --resources)" >&2; exit 1; }
+[[ -x $CONVERT ]] || { echo "$CONVERT not found (scripts/install-deps.sh --resources)" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -65,7 +66,7 @@ done
 
 # The icon's other sizes, for the desktop's menus.
 mkdir -p "$icons"
-for s in 22 24 48 64 128 256; do
+for s in 22 24 48 64 128 256 192 512; do
     "$RSVG" -w "$s" -h "$s" -o "$tmp/icon-$s.png" "$res/icon.svg"
     "$CONVERT" "$tmp/icon-$s.png" "${png_opts[@]}" "PNG32:$icons/icon-$s.png"
 done

@@ -11,9 +11,10 @@ namespace vexlore {
 // Call once after the QApplication exists.
 void InstallFontSubstitutes();
 
-// The two substitutions themselves, shared by the desktop's and the browser's
-// InstallFontSubstitutes: Liberation Sans and Serif share the metrics of Arial and Times New
-// Roman; "MS Sans Serif" has no metric twin, and Liberation Sans is the closest in width.
+// The two substitutions themselves, made by the desktop's InstallFontSubstitutes (the browser's
+// makes the same to the subsets of these faces it carries): Liberation Sans and Serif share the
+// metrics of Arial and Times New Roman; "MS Sans Serif" has no metric twin, and Liberation Sans
+// is the closest in width.
 void SubstituteLiberationFaces();
 
 // The dynamic property that holds a widget's font size in points where it has a fraction

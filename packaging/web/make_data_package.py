@@ -17,6 +17,10 @@ finds a problem in is refused, with its report, and no package is written. The p
 (scripts/run.sh builds it), else the `vexlore` an installed Vexlore puts on the PATH.
 --unchecked packs the folder without the check (a test's broken package).
 
+When OUTPUT is in a page's folder (one with vexlore-files.json, page_index.py), the page's index
+takes the new package's hash and size, and its compressed copies are written again beside it: the
+next load of the page, by every pupil, takes the new package.
+
 The package: the 8 bytes "VXDATA1\\n", the length of the index as 4 bytes (little-endian), the
 index (UTF-8 JSON: a list of {"path": ..., "size": ...} for a file, {"path": ..., "folder": true}
 for a folder, paths relative to the program's folder, parts separated by "/"), then the files'
@@ -109,6 +113,15 @@ def main(arguments):
     source, output = arguments[0], arguments[1]
     if not os.path.isdir(source):
         sys.exit(f"{source} is not a folder")
+    # A page's folder: its index must follow the new package, or the pupils would keep the old one.
+    folder = os.path.dirname(os.path.abspath(output))
+    page_index = None
+    if os.path.exists(os.path.join(folder, "vexlore-files.json")):
+        try:
+            import page_index
+        except ImportError:
+            sys.exit(f"{folder} is a page's folder, whose index vexlore-files.json must follow the new package: "
+                     "run this from its folder packaging/web, where page_index.py is beside it")
     if checker is not False:
         check(source, checker)
     entries = collect(source)
@@ -146,6 +159,10 @@ def main(arguments):
             package.write(content)
     files = len(contents)
     print(f"Made {output}: {files} files, {os.path.getsize(output)} bytes")
+    if page_index:
+        page_index.record(folder, [os.path.basename(output)])
+        page_index.compress(output)
+        print(f"Updated {os.path.join(folder, page_index.INDEX)}: the page now loads this package")
 
 
 if __name__ == "__main__":

@@ -19,6 +19,18 @@ import websocket
 from PIL import Image
 
 
+# Every element of the page, those in shadow roots (where Qt draws its screen) included.
+SHADOW_ELEMENTS = """(function all(root) {
+    let found = [];
+    for (const element of root.querySelectorAll("*")) {
+        found.push(element);
+        if (element.shadowRoot)
+            found = found.concat(all(element.shadowRoot));
+    }
+    return found;
+})(document)"""
+
+
 def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
@@ -36,14 +48,25 @@ def stop(process):
             process.wait()
 
 
-class Server:
-    """Python's own web server on a folder, reachable from this machine only."""
+# Python's own web server, which sends .wasm files with the type given.
+SERVE = """
+import functools, http.server, sys
+folder, port, wasm_type = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": wasm_type,
+                      ".webmanifest": "application/manifest+json"}
+http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder)).serve_forever()
+"""
 
-    def __init__(self, folder):
-        self.port = free_port()
-        self.process = subprocess.Popen(
-            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, str(self.port)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+class Server:
+    """Python's own web server on a folder, reachable from this machine only, on `port` or a free
+    one; it sends .wasm files as `wasm_type`."""
+
+    def __init__(self, folder, wasm_type="application/wasm", port=None):
+        self.port = port or free_port()
+        self.process = subprocess.Popen([sys.executable, "-c", SERVE, folder, str(self.port), wasm_type],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while True:
             try:
@@ -61,9 +84,9 @@ class Server:
 
 class Browser:
     """Headless Chromium with one page of 1024 x 768 CSS pixels at `scale` device pixels each, in
-    the language `language`. WebGL is drawn by SwiftShader, on the processor."""
+    the language `language`, with Chromium's command line `flags` beside its own. WebGL is drawn by SwiftShader, on the processor."""
 
-    def __init__(self, language="en-US", scale=1):
+    def __init__(self, language="en-US", scale=1, flags=()):
         self.profile = tempfile.mkdtemp(prefix="vexlore-chromium-")
         flags = [
             "--headless", "--no-sandbox", "--disable-gpu-sandbox",
@@ -73,6 +96,7 @@ class Browser:
             f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
             f"--lang={language}", f"--accept-lang={language}",
             "--window-size=1024,768",
+            *flags,
             "about:blank",
         ]
         self.process = subprocess.Popen(["chromium", *flags], stdout=subprocess.DEVNULL,
@@ -131,6 +155,31 @@ class Browser:
 
     def navigate(self, url):
         self.call("Page.navigate", url=url)
+
+    def switch_on_screen_reader(self):
+        """Presses Qt's hidden switch for screen readers, as a screen reader's user does; returns
+        its text."""
+        return self.evaluate(f"""(() => {{
+            const button = {SHADOW_ELEMENTS}.find(element => element.matches("button.hidden-visually-read-by-screen-reader"));
+            if (!button) return null;
+            button.click();
+            return button.textContent;
+        }})()""")
+
+    def accessible_nodes(self):
+        """What a screen reader finds on the page, in the page's order: (role, name, value) of
+        every node that is not ignored, with a name or a value."""
+        self.call("Accessibility.enable")
+        nodes = []
+        for node in self.call("Accessibility.getFullAXTree")["nodes"]:
+            if node.get("ignored"):
+                continue
+            role = node.get("role", {}).get("value", "")
+            name = str(node.get("name", {}).get("value", "")).strip()
+            value = str(node.get("value", {}).get("value", "")).strip()
+            if role not in ("StaticText", "InlineTextBox") and (name or value):
+                nodes.append((role, name, value))
+        return nodes
 
     def screenshot(self):
         """The page as drawn now, as a Pillow image in RGB."""

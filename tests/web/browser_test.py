@@ -3,11 +3,12 @@
 folder served on 127.0.0.1, the program driven by keys, what it shows read from screenshots (the
 flags compared pixel for pixel with the pictures, the texts read by Tesseract).
 
-    browser_test.py --page FOLDER --data FOLDER --packer SCRIPT --shots FOLDER
+    browser_test.py --page FOLDER --data FOLDER --packer SCRIPT --shots FOLDER [--only TEXT]
 
 FOLDER is the laid-out page (scripts/web.sh), --data the data/ folder it was packed from, --packer
 packaging/web/make_data_package.py; the screenshots are saved in --shots."""
 import argparse
+import json
 import os
 import re
 import shutil
@@ -75,8 +76,8 @@ def reads(image, language, *expected):
 class Pupil:
     """One fresh start of the page in its own browser, used by keys."""
 
-    def __init__(self, url, language="en-US", scale=1):
-        self.browser = Browser(language=language, scale=scale)
+    def __init__(self, url, language="en-US", scale=1, flags=()):
+        self.browser = Browser(language=language, scale=scale, flags=flags)
         self.language = "fra" if language.startswith("fr") else "eng"
         started = time.monotonic()
         try:
@@ -406,7 +407,8 @@ def self_test(url, data, shots):
     try:
         check(pupil.keys("Alt", "Right", "Right", "Right", "Enter") and reads(pupil.screen, "eng", "Self Test", "Mode"),
               "Alt, Right three times, Enter opens Self Test")
-        check(pupil.keys("Tab", "Tab", "Space") and reads(pupil.screen, "eng", "then click on Next to continue"),
+        check(pupil.keys("Tab", "Tab", "Space")
+              and reads(pupil.screen, "eng", "Select either ALPHABET or RANDOM", "Click on NEXT to Continue"),
               "Start shows its box")
         check(pupil.keys("Enter"), "Enter closes the box")
         check(pupil.keys("Shift+Tab", "Space"), "Next shows a question")
@@ -478,8 +480,9 @@ def high_density(url, data, shots):
         pupil.close()
 
 
-def missing_picture(page, data, packer, shots, work):
-    """The page with a teacher's folder that lacks the first flag."""
+def missing_picture(page, data, packer, shots, work, logo):
+    """The page with a teacher's folder that lacks the first flag: the failure's box names it, and
+    the ended page keeps its text, with a link that starts Vexlore again."""
     teacher = os.path.join(work, "teacher")
     shutil.copytree(data, teacher)
     os.remove(os.path.join(teacher, "Pennox", "Alberta.bmp"))
@@ -503,10 +506,317 @@ def missing_picture(page, data, packer, shots, work):
         text = pupil.ended_page()
         check("Vexlore has ended." in text and "Start Vexlore again" in text,
               "after the box the page says that Vexlore has ended, with a link to start it again")
+        failure = pupil.browser.evaluate("document.getElementById('failure').textContent")
+        check("Alberta.bmp" in failure and text.startswith(failure), f"the ended page keeps the failure's text ({text!r})")
         pupil.screen = pupil.browser.screenshot()
         pupil.save(shots, "ended.png")
         errors = [line for line in pupil.browser.console() if line.startswith("exception")]
         check(not errors, "the end leaves no error in the page's console")
+        pupil.browser.evaluate("document.getElementById('again').click()")
+        check(shows_welcome(pupil, logo), "its link starts Vexlore again")
+    finally:
+        if pupil:
+            pupil.close()
+        server.close()
+
+
+# What a screen reader must find, in each language: the frame's menu, Learn 1's buttons and option
+# buttons, Self Test's box at Start, with its button, and the switch that turns Qt's screen reader
+# support on.
+SCREEN_READER = [
+    ("en-US", dict(switch="Enable Screen Reader",
+                   menu=["Help", "Learn 1", "Learn 2", "Self Test", "About", "Exit"],
+                   buttons=["Start", "Next", "Show Name"],
+                   options=["Show Name", "Hide Name", "Alphabetic", "Random"],
+                   box="Select either ALPHABET or RANDOM")),
+    ("fr-CA", dict(switch="Activer le lecteur d’écran",
+                   menu=["Aide", "Apprendre 1", "Apprendre 2", "Autoévaluation", "À propos", "Quitter"],
+                   buttons=["Débuter", "Suivant", "Voir le nom"],
+                   options=["Voir le nom", "Cacher le nom", "De A à Z", "Au hasard"],
+                   box="Choisissez DE A À Z ou AU HASARD")),
+]
+
+
+def heard(nodes):
+    """The page's accessibility tree as a screen reader reads it out, one node a line."""
+    return "\n".join(f"      {role}: {name}" + (f" = {value}" if value and value != name else "")
+                      for role, name, value in nodes)
+
+
+def named(nodes, role, names):
+    """Whether the tree holds a node of `role` named each of `names`, in that order."""
+    found = [name for node_role, name, _ in nodes if node_role == role]
+    position = 0
+    for name in found:
+        if position < len(names) and name == names[position]:
+            position += 1
+    if position < len(names):
+        print(f"      {role}s found: {found}")
+    return position == len(names)
+
+
+def says(nodes, text):
+    """Whether some node's name or value holds `text`."""
+    return any(text in name or text in value for _, name, value in nodes)
+
+
+def screen_reader(url, language, expected):
+    """The page's accessibility tree, once Qt's switch for screen readers is pressed, holds the
+    menu, Learn 1's buttons and option buttons by their names, Self Test's box and its button,
+    and a question's answers by their flags' names, in the pupil's language."""
+    pupil = Pupil(url, language=language)
+    try:
+        check(pupil.browser.switch_on_screen_reader() == expected["switch"],
+              f"the screen reader's switch is there, named \"{expected['switch']}\"")
+        pupil.wait(lambda: named(pupil.browser.accessible_nodes(), "menuitem", expected["menu"]),
+                   "the menu in the accessibility tree", 15)
+        nodes = pupil.browser.accessible_nodes()
+        print("      the welcome window, as heard:\n" + heard(nodes))
+        check(named(nodes, "menuitem", expected["menu"]), "the frame's six menu commands are read by name")
+        pupil.keys("Alt", "Right", "Enter")
+        nodes = pupil.browser.accessible_nodes()
+        print("      Learn 1, as heard:\n" + heard(nodes))
+        check(named(nodes, "button", expected["buttons"]), "Learn 1's buttons are read by name")
+        check(named(nodes, "radio", expected["options"]), "Learn 1's option buttons are read by name")
+        pupil.keys("Ctrl+F4")
+        pupil.keys("Alt", "Right", "Right", "Right", "Enter")
+        pupil.keys("Tab", "Tab", "Space")
+        nodes = pupil.browser.accessible_nodes()
+        print("      Self Test's box, as heard:\n" + heard([node for node in nodes if node[0] != "menuitem"]))
+        check(says(nodes, expected["box"]) and named(nodes, "button", ["OK"]),
+              "Self Test's box at Start is read, with its OK button")
+        pupil.keys("Enter")
+        pupil.keys("Shift+Tab", "Space")
+        nodes = pupil.browser.accessible_nodes()
+        answers = [name for role, name, _ in nodes if role == "radio"]
+        print(f"      the question's answers, as heard: {answers}")
+        check("Alberta" in answers, "the first question's answers are read by their flags' names, Alberta among them")
+    finally:
+        pupil.close()
+
+
+def copy_page(page, work, name):
+    """A copy of the page's folder of its own, which a check may change."""
+    folder = os.path.join(work, name)
+    shutil.copytree(page, folder)
+    return folder
+
+
+def page_state(browser):
+    """The loading page's words, its progress and its link to the other language."""
+    return browser.evaluate("""(() => {
+        const get = id => document.getElementById(id);
+        return { message: get("message")?.textContent, progress: get("progress")?.value,
+                 shown: getComputedStyle(get("note")).display !== "none",
+                 other: get("other")?.textContent, otherAddress: get("other")?.href };
+    })()""")
+
+
+# The loading page's words, by the browser's language and the address: its progress line, and its
+# link to the other language.
+LOADING = [
+    ("en-US", "", "Loading Vexlore: ", "Français", "lang=fr"),
+    ("en-US", "?lang=fr", "Chargement de Vexlore : ", "English", "lang=en"),
+    ("fr-CA", "", "Chargement de Vexlore : ", "English", "lang=en"),
+]
+
+
+def loading_words(url, language, query, words, other, other_query):
+    """On a slow network the page says that it is loading, with its progress, in the pupil's
+    language, and offers the other language."""
+    browser = Browser(language=language)
+    try:
+        browser.call("Network.enable")
+        # About 8 Mbit/s: the files take a few seconds to come.
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=20,
+                     downloadThroughput=1_000_000, uploadThroughput=1_000_000)
+        browser.navigate(url + query)
+        deadline = time.monotonic() + 60
+        seen = None
+        while time.monotonic() < deadline:
+            state = page_state(browser)
+            if state["shown"] and (state["message"] or "").startswith(words) and 0 < (state["progress"] or 0) < 100:
+                seen = state
+                break
+            time.sleep(0.05)
+        check(seen is not None, f"while the files come, the page says \"{words}\" with its progress ({seen})")
+        check(seen is not None and seen["other"] == other and other_query in seen["otherAddress"],
+              f"the loading page offers \"{other}\", the page with {other_query}")
+    finally:
+        browser.close()
+
+
+# The address's language, whatever the browser's: the windows' words.
+ADDRESS_LANGUAGE = [
+    ("en-US", "?lang=fr", "fra", ("Aide", "Apprendre 1", "Quitter")),
+    ("fr-CA", "?lang=en", "eng", ("Help", "Learn 1", "Exit")),
+]
+
+
+def language_from_address(url, language, query, reading, words):
+    pupil = Pupil(url + query, language=language)
+    try:
+        check(reads(pupil.screen, reading, *words), f"in a browser in {language}, {query} gives the menu {words}")
+    finally:
+        pupil.close()
+
+
+def ended_page(browser, seconds=30):
+    """The page's text once the program has ended or could not start."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        text = browser.evaluate("document.getElementById('screen') === null ? "
+                                "document.getElementById('note').innerText : null")
+        if text is not None:
+            return text
+        time.sleep(0.1)
+    raise TimeoutError("the ended page")
+
+
+def cut_in_half(path):
+    with open(path, "r+b") as file:
+        file.truncate(os.path.getsize(path) // 2)
+
+
+def foreign(path):
+    with open(path, "wb") as file:
+        file.write(b"<html>Not here</html>\n" * 100)
+
+
+# A broken data package, in the pupil's language: how it is broken, and what the page says.
+ENDED = {"en-US": ("Vexlore has ended.", "Start Vexlore again"), "fr-CA": ("Vexlore s’est fermé.", "Relancer Vexlore")}
+BROKEN_PACKAGES = [
+    ("missing", os.remove, "en-US", "is missing from this web site"),
+    ("cut short", cut_in_half, "fr-CA", "est tronqué"),
+    ("not a package", foreign, "en-US", "it is not a data package of Vexlore"),
+]
+
+
+def broken_package(page, work, what, breaking, language, words):
+    """A missing, cut or foreign package is named, vexlore-data.pack, and said what is wrong with
+    it, in the pupil's language, on a page with a link that starts Vexlore again."""
+    folder = copy_page(page, work, "broken-" + what.replace(" ", "-"))
+    for name in ("vexlore-data.pack", "vexlore-data.pack.gz", "vexlore-data.pack.br"):
+        breaking(os.path.join(folder, name))
+    server = Server(folder)
+    browser = Browser(language=language)
+    try:
+        browser.navigate(server.url)
+        text = ended_page(browser)
+        ended, again = ENDED[language]
+        check(text.startswith("The file vexlore-data.pack" if language == "en-US" else "Le fichier vexlore-data.pack")
+              and words in text and f"\n{ended}\n" in text and again in text,
+              f"a package {what} is named, and said as such, in {language}: {text!r}")
+        errors = [line for line in browser.console() if line.startswith("exception")]
+        check(not errors, f"it leaves no error in the page's console ({errors})")
+    finally:
+        browser.close()
+        server.close()
+
+
+def wrong_wasm_type(page):
+    """A server that sends .wasm with another type: the page says so, in words a teacher can act
+    on, and the program starts all the same."""
+    server = Server(page, wasm_type="application/octet-stream")
+    pupil = None
+    try:
+        pupil = Pupil(server.url)
+        warning = pupil.browser.evaluate("document.getElementById('warning').textContent")
+        check("application/octet-stream" in warning and "application/wasm" in warning and "administrator" in warning,
+              f"the page says that vexlore.wasm comes with the wrong type: {warning!r}")
+        check(pupil.ended_page() is None, "and the program starts all the same")
+    finally:
+        if pupil:
+            pupil.close()
+        server.close()
+
+
+def without_webgl(url, logo):
+    """A browser that offers no WebGL (switched off by its administrator, or without a graphics
+    driver) runs Vexlore all the same: Qt's browser platform draws the windows in 2D canvases."""
+    pupil = Pupil(url, flags=("--disable-3d-apis",))
+    try:
+        check(pupil.browser.evaluate("document.createElement('canvas').getContext('webgl') === null")
+              and find_picture(pupil.screen, logo) is not None, "without WebGL the welcome window shows")
+        check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "eng", "Select Mode", "Show Name"),
+              "and Learn 1 opens")
+    finally:
+        pupil.close()
+
+
+def shows_welcome(pupil, logo):
+    """Whether the page comes to show the program's welcome window."""
+    pupil.wait(lambda: pupil.browser.evaluate(
+        "document.getElementById('screen') !== null && getComputedStyle(document.getElementById('screen')).display === 'block'"),
+        "the program's picture shows", 60)
+    pupil.screen = pupil.settled()
+    return find_picture(pupil.screen, logo) is not None
+
+
+def first_flag(pupil):
+    """Learn 1's first flag, by keys, and the screen that shows it."""
+    pupil.keys("Alt", "Right", "Enter")
+    pupil.keys("Space")
+    pupil.keys("Enter")
+    pupil.keys("Tab", "Space")
+    return pupil.screen
+
+
+def installed_offline_updated(page, data, packer, work, logo, shots):
+    """After one visit the page is installable (DevTools' manifest, no installability error) and
+    its service worker keeps it: with the web server gone, a reload reaches the welcome window. A
+    teacher's new package, published over the old one, is what the next load shows."""
+    folder = copy_page(page, work, "installed")
+    server = Server(folder)
+    port = server.port
+    pupil = None
+    try:
+        pupil = Pupil(server.url)
+        pupil.wait(lambda: pupil.browser.evaluate("navigator.serviceWorker.controller !== null"),
+                   "the service worker", 60)
+        manifest = pupil.browser.call("Page.getAppManifest")
+        fields = json.loads(manifest.get("data") or "{}")
+        sizes = sorted(icon.get("sizes") for icon in fields.get("icons", []))
+        check(not manifest.get("errors") and fields.get("name") == "Vexlore" and fields.get("short_name") == "Vexlore"
+              and fields.get("display") == "standalone" and fields.get("start_url") and fields.get("lang") == "en"
+              and "192x192" in sizes and "512x512" in sizes,
+              f"the web app manifest: name, short name, icons at 192 and 512 pixels, standalone, start address "
+              f"({manifest.get('errors')}, {fields})")
+        errors = pupil.browser.call("Page.getInstallabilityErrors").get("installabilityErrors")
+        check(errors == [], f"the browser finds the page installable ({errors})")
+        pupil.browser.navigate(server.url + "?lang=fr")
+        time.sleep(0.5)
+        shows_welcome(pupil, logo)
+        french = json.loads(pupil.browser.call("Page.getAppManifest").get("data") or "{}")
+        check(french.get("lang") == "fr" and french.get("start_url") == "./?lang=fr",
+              f"from the address with ?lang=fr, the app to install starts in French ({french.get('start_url')})")
+        pupil.browser.navigate(server.url)
+        time.sleep(0.5)
+        shows_welcome(pupil, logo)
+
+        server.close()
+        pupil.browser.call("Page.reload")
+        time.sleep(0.5)
+        check(shows_welcome(pupil, logo), "with the web server gone, a reload reaches the welcome window")
+        pupil.save(shots, "offline.png")
+
+        # The teacher's new list: the first flag's pictures are British Columbia's.
+        teacher = os.path.join(work, "new-package")
+        shutil.copytree(data, teacher)
+        for size in ("", "@2x"):
+            shutil.copyfile(os.path.join(teacher, "Pennox", f"British Columbia{size}.bmp"),
+                            os.path.join(teacher, "Pennox", f"Alberta{size}.bmp"))
+        subprocess.run([sys.executable, packer, teacher, os.path.join(folder, "vexlore-data.pack")], check=True,
+                       stdout=subprocess.DEVNULL)
+        server = Server(folder, port=port)
+        for how, go in [("a reload", lambda: pupil.browser.call("Page.reload")),
+                        ("the address entered again", lambda: pupil.browser.navigate(server.url))]:
+            go()
+            time.sleep(0.5)
+            check(shows_welcome(pupil, logo), f"the page with the new package starts, by {how}")
+            check(find_picture(first_flag(pupil), picture(teacher, "Alberta.bmp")) is not None,
+                  f"by {how}, Learn 1's first flag is the new package's")
+        pupil.save(shots, "updated.png")
     finally:
         if pupil:
             pupil.close()
@@ -520,6 +830,7 @@ def main():
     parser.add_argument("--packer", required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--logo", required=True)
+    parser.add_argument("--only", default="", help="runs only the checks whose names hold this text")
     options = parser.parse_args()
     if not os.path.isfile(os.path.join(options.page, "index.html")):
         sys.exit(f"no page in {options.page}: run scripts/web.sh")
@@ -536,9 +847,22 @@ def main():
             ("Help and its link", lambda: help_link(server.url, options.shots)),
             ("French", lambda: french(server.url, options.data, options.shots)),
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
+            *[(f"the screen reader's tree in {language}", lambda language=language, expected=expected:
+                screen_reader(server.url, language, expected)) for language, expected in SCREEN_READER],
+            *[(f"loading words, {language}{query}", lambda row=row: loading_words(server.url, *row[:2], *row[2:]))
+              for row in LOADING for language, query in [row[:2]]],
+            *[(f"the language from the address, {language}{query}", lambda row=row: language_from_address(server.url, *row))
+              for row in ADDRESS_LANGUAGE for language, query in [row[:2]]],
+            *[(f"a package {row[0]}", lambda row=row: broken_package(options.page, work, *row)) for row in BROKEN_PACKAGES],
+            (".wasm of the wrong type", lambda: wrong_wasm_type(options.page)),
+            ("a browser without WebGL", lambda: without_webgl(server.url, logo)),
+            ("installed, offline and updated",
+             lambda: installed_offline_updated(options.page, options.data, options.packer, work, logo, options.shots)),
             ("a teacher's folder without the first picture",
-             lambda: missing_picture(options.page, options.data, options.packer, options.shots, work)),
+             lambda: missing_picture(options.page, options.data, options.packer, options.shots, work, logo)),
         ]:
+            if options.only not in name:
+                continue
             print(f"--- {name}", flush=True)
             try:
                 run()
