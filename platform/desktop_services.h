@@ -53,9 +53,9 @@ public:
     void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) override;
 
     // Speaks through the screen reader as SpokenChanges does, in the way of the system: on the
-    // desktop as the focused control's accessible description, which AT-SPI's and Windows'
-    // screen readers speak when it changes; in a browser, with Qt's announcement where the Qt
-    // has one. Needs the QApplication.
+    // desktop as a notification of the focused window, which a screen reader speaks as it
+    // appears; in a browser, with Qt's announcement where the Qt has one (6.8), and otherwise as
+    // on the desktop. Needs the QApplication (one file per system).
     void Say(const QString& text) override;
 
     // These services as the program's Platform.
