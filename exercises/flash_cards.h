@@ -36,6 +36,7 @@ public:
 private:
     std::unique_ptr<Ui::Form2> m_ui;
     FlashCardCore m_core;
+    QuizState& m_quiz;
     FlagPictures& m_pictures;
     Platform& m_platform;
 };

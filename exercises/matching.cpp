@@ -3,6 +3,8 @@
 #include "exercises/flag_pictures.h"
 #include "failure/failure.h"
 #include "platform/handler_connection.h"
+#include "quiz_data/quiz_state.h"
+#include "widgets/arrow_selection.h"
 #include "ui_matching.h"
 #include "widgets/click_forwarder.h"
 #include "widgets/control_state.h"
@@ -12,6 +14,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -36,7 +39,7 @@ Control& Element(const std::array<Control*, N>& group, int index, const char* gr
 } // namespace
 
 Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_core(quiz), m_pictures(pictures), m_platform(platform)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_core(quiz), m_quiz(quiz), m_pictures(pictures), m_platform(platform)
 {
     m_ui->setupUi(this);
     ApplyPointSizes(*this);
@@ -61,6 +64,10 @@ Form1::Form1(QuizState& quiz, FlagPictures& pictures, Platform& platform, QWidge
     for (short i : {0, 1, 2, 3, 5})
         ConnectHandler(m_platform, &Option2(i), &QRadioButton::clicked, this, &Form1::Option2_Click, i);
     ConnectHandler(m_platform, m_ui->xform1, &QAction::triggered, this, &Form1::xform1_Click);
+    // The arrows move among the flags or the names without picking one: a pupil who listens
+    // passes flags on the way to the one meant, and a pair is tried only when picked.
+    new ArrowSelection({m_option1.begin(), m_option1.end()}, this);
+    new ArrowSelection({m_ui->Option2_0, m_ui->Option2_1, m_ui->Option2_2, m_ui->Option2_3}, this);
 }
 
 Form1::~Form1() = default;
@@ -89,6 +96,8 @@ void Form1::Command4_Click()
     m_ui->lblPage->clear();
     m_ui->lblWrongTries->clear();
     m_ui->lblRunTries->clear();
+    // The box names Next: the focus waits there.
+    m_ui->Command2->setFocus(Qt::OtherFocusReason);
     Tell(m_platform, tr("Click on NEXT to Continue"));
 }
 
@@ -139,11 +148,31 @@ void Form1::Command2_Click()
             Option2(i).show();
         SetTag(Image1(i), caption);
         m_pictures.Show(Image1(i), name);
+        const QString description = QString::fromStdString(m_quiz.DescriptionOf(name));
+        Image1(i).setAccessibleDescription(description);
+        Option1(i).setAccessibleDescription(description);
         if (!alphabetic) {
             Image1(i).show();
             Option1(i).show();
         }
     }
+    QStringList flags;
+    QStringList names;
+    for (int i = 0; i < SlotsPerPage; ++i) {
+        flags << SpokenFlag(i);
+        names << Caption(Option2(i));
+    }
+    m_platform.announcer.Say(m_ui->lblPage->text() + QLatin1Char('.'));
+    m_platform.announcer.Say(tr("Flags: %1.").arg(flags.join(QStringLiteral("; "))));
+    m_platform.announcer.Say(tr("Names: %1.").arg(names.join(QStringLiteral(", "))));
+}
+
+QString Form1::SpokenFlag(int index) const
+{
+    const QRadioButton& flag = Option1(index);
+    return flag.accessibleDescription().isEmpty()
+               ? flag.accessibleName()
+               : tr("%1, %2").arg(flag.accessibleName(), flag.accessibleDescription());
 }
 
 void Form1::Option1_Click(short Index)
@@ -163,8 +192,11 @@ void Form1::xform1_Click()
 
 void Form1::ShowPick(const MatchingCore::Pick& pick)
 {
-    if (pick.kind == MatchingCore::Pick::Kind::WrongTry)
+    if (pick.kind == MatchingCore::Pick::Kind::WrongTry) {
         ShowWrongTries();
+        m_platform.announcer.Say(tr("%1 is not %2.").arg(Option1(pick.flag).accessibleName(), Caption(Option2(pick.name))));
+        m_platform.announcer.Say(m_ui->lblWrongTries->text() + QLatin1Char('.'));
+    }
     if (pick.kind != MatchingCore::Pick::Kind::Match)
         return;
     // The name is written beside its flag once the user has closed the box.
@@ -177,6 +209,7 @@ void Form1::WriteMatch(short flag, short name)
     const bool runDone = m_core.TakeAway(flag, name);
     Label1(flag).setText(Tag(Image1(flag)));
     Label1(flag).show();
+    m_platform.announcer.Say(tr("%1 is %2.").arg(Option1(flag).accessibleName(), Tag(Image1(flag))));
     TakeAwayPair(Option1(flag), Option2(name));
     if (runDone)
         ShowRunTries();
@@ -221,6 +254,7 @@ void Form1::ShowRunTries()
         return;
     m_ui->lblRunTries->setText(*tries == 1 ? tr("%n wrong try in the whole run", nullptr, *tries)
                                            : tr("%n wrong tries in the whole run", nullptr, *tries));
+    m_platform.announcer.Say(m_ui->lblRunTries->text() + QLatin1Char('.'));
 }
 
 QLabel& Form1::Image1(int index) const

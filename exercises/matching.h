@@ -56,9 +56,12 @@ private:
     // Hides a matched flag button and name button, keeping the focus and the Tab order usable.
     void TakeAwayPair(QRadioButton& flag, QRadioButton& name);
     void ShowWrongTries();
+    // A flag as the screen reader hears it: its button's name, and what it looks like.
+    QString SpokenFlag(int index) const;
 
     std::unique_ptr<Ui::Form1> m_ui;
     MatchingCore m_core;
+    QuizState& m_quiz;
     FlagPictures& m_pictures;
     Platform& m_platform;
     std::array<QLabel*, 6> m_image1{};

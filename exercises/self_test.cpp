@@ -4,6 +4,7 @@
 #include "exercises/results_page.h"
 #include "files/visible_text.h"
 #include "platform/handler_connection.h"
+#include "quiz_data/quiz_state.h"
 #include "quiz_data/session_record.h"
 #include "ui_self_test.h"
 #include "widgets/control_state.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QShortcut>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
@@ -101,6 +103,7 @@ constexpr Qt::Key AnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 Form3::Form3(QuizState& quiz, SessionRecord& session, FlagPictures& pictures, Platform& platform, QWidget* parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::Form3>()),
+      m_quiz(quiz),
       m_pictures(pictures),
       m_likeness(pictures),
       m_core(quiz, m_likeness),
@@ -157,7 +160,9 @@ void Form3::Form_Load()
 
 void Form3::Command1_Click()
 {
-    // The previous question stays on screen until the message is closed.
+    // The previous question stays on screen until the message is closed. The box names Next:
+    // the focus waits there.
+    m_ui->Command2->setFocus(Qt::OtherFocusReason);
     Tell(m_platform, StartMessage(), this, &Form3::BeginRun);
 }
 
@@ -198,6 +203,16 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
     SetTag(*m_ui->Image2, Text(question.name));
     for (int place = 0; place < SelfTestCore::Answers; ++place)
         SetTag(Option5(place), Text(question.captions.at(static_cast<std::size_t>(place))));
+    // The answers as the screen reader hears them, with the keys that select them: the names,
+    // or the flags by what they look like.
+    QStringList answers;
+    for (int place = 0; place < SelfTestCore::Answers; ++place) {
+        const std::string& caption = question.captions.at(static_cast<std::size_t>(place));
+        const QString heard = question.direction == QuestionDirection::FindTheFlag
+                                  ? Text(m_quiz.DescriptionOf(caption))
+                                  : Text(caption);
+        answers << tr("%1 %2").arg(place + 1).arg(heard.isEmpty() ? Option5(place).accessibleName() : heard);
+    }
     if (runLeft)
         ShowRunLeft();
     ShowFlagBefore(question.before);
@@ -205,6 +220,18 @@ void Form3::ShowQuestion(const SelfTestCore::Question& question, bool practice, 
         ShowPracticeScore(question.score);
     else
         ShowRunScore(question.score);
+    if (!m_ui->lblLastFlag->text().isEmpty())
+        m_platform.announcer.Say(m_ui->lblLastFlag->text());
+    m_platform.announcer.Say(tr("Question %1 of %2.").arg(question.score.count.asked).arg(question.score.questions));
+    if (question.direction == QuestionDirection::FindTheFlag) {
+        // A flag's description holds commas of its own.
+        m_platform.announcer.Say(tr("Find the flag of %1.").arg(Text(question.name)));
+        m_platform.announcer.Say(answers.join(QStringLiteral("; ")) + QLatin1Char('.'));
+        return;
+    }
+    m_platform.announcer.Say(answers.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (const QString description = m_ui->Image2->accessibleDescription(); !description.isEmpty())
+        m_platform.announcer.Say(description + QLatin1Char('.'));
 }
 
 void Form3::ShowNames(const SelfTestCore::Question& question)
@@ -212,12 +239,16 @@ void Form3::ShowNames(const SelfTestCore::Question& question)
     m_ui->lblFlagName->clear();
     QLabel& image = *m_ui->Image2;
     m_pictures.Show(image, question.name);
+    image.setAccessibleDescription(Text(m_quiz.DescriptionOf(question.name)));
     image.setVisible(true);
     for (int place = 0; place < SelfTestCore::Answers; ++place) {
         QRadioButton& answer = Option5(place);
         FlagPictures::ClearButton(answer);
-        answer.setAccessibleName(QString());
-        SetCaption(answer, Text(question.captions.at(static_cast<std::size_t>(place))));
+        const QString caption = Text(question.captions.at(static_cast<std::size_t>(place)));
+        answer.setAccessibleDescription(QString());
+        // Read with the key that selects it.
+        answer.setAccessibleName(tr("%1, %2").arg(place + 1).arg(caption));
+        SetCaption(answer, caption);
     }
 }
 
@@ -228,8 +259,10 @@ void Form3::ShowFlags(const SelfTestCore::Question& question)
     for (int place = 0; place < SelfTestCore::Answers; ++place) {
         QRadioButton& answer = Option5(place);
         SetCaption(answer, QString());
-        // Read by its place, as the keys choose it: a name would give the answer away.
+        // Read by its place, as the keys choose it: a name would give the answer away; what it
+        // looks like, which does not, is its description.
         answer.setAccessibleName(tr("Flag %1").arg(place + 1));
+        answer.setAccessibleDescription(Text(m_quiz.DescriptionOf(question.captions.at(static_cast<std::size_t>(place)))));
         m_pictures.ShowOnButton(answer, question.captions.at(static_cast<std::size_t>(place)), AnswerFlag);
     }
 }
@@ -237,6 +270,7 @@ void Form3::ShowFlags(const SelfTestCore::Question& question)
 void Form3::ClearQuestion()
 {
     FlagPictures::Clear(*m_ui->Image2);
+    m_ui->Image2->setAccessibleDescription(QString());
     m_ui->lblFlagName->clear();
 }
 
@@ -245,18 +279,26 @@ void Form3::EndRun()
     if (m_core.EndRun()) {
         RecordRun();
         ShowRunResult();
+        SayResult();
     }
 }
 
 void Form3::Option5_Click(short Index)
 {
     const bool right = m_core.Choose(Index);
+    // Next is where the pupil goes on, however the answer was picked: the focus waits there
+    // once the verdict is closed. Once a round has ended, Practise Missed keeps it.
+    if (!m_ui->cmdPractise->isVisibleTo(this))
+        m_ui->Command2->setFocus(Qt::OtherFocusReason);
     // The score counts the answer once the verdict is closed.
-    Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right);
+    Tell(m_platform, right ? tr("             Correct") : tr("Try Again"), this, &Form3::CountAnswer, right, Index);
 }
 
-void Form3::CountAnswer(bool right)
+void Form3::CountAnswer(bool right, short picked)
 {
+    // The answer picked by its name, a flag answer's too: it is picked, and can be named now.
+    const QString answer = Tag(Option5(picked));
+    m_platform.announcer.Say(right ? tr("Correct: %1.").arg(answer) : tr("Try Again: %1.").arg(answer));
     switch (m_core.CountAnswer(right)) {
     case SelfTestCore::Counted::No:
         break;
@@ -264,19 +306,35 @@ void Form3::CountAnswer(bool right)
         // The last run's result, which has stood until the run's first answer, goes.
         m_ui->lblMissed->clear();
         ShowRunScore(m_core.RunScore());
+        m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::RunEnded:
         RecordRun();
         ShowRunResult();
+        SayResult();
         break;
     case SelfTestCore::Counted::PracticeGoesOn:
         ShowPracticeScore(m_core.PracticeScore());
+        m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
         break;
     case SelfTestCore::Counted::PracticeEnded:
         RecordPractice();
         ShowPracticeResult();
+        SayResult();
         break;
     }
+}
+
+void Form3::SayResult()
+{
+    m_platform.announcer.Say(m_ui->lblScore->text() + QLatin1Char('.'));
+    QStringList names;
+    for (int row = 0; row < m_ui->lstMissed->count(); ++row)
+        names << m_ui->lstMissed->item(row)->text();
+    if (names.isEmpty())
+        m_platform.announcer.Say(m_ui->lblMissed->text());
+    else
+        m_platform.announcer.Say(tr("%1: %2.").arg(m_ui->lblMissed->text(), names.join(QStringLiteral(", "))));
 }
 
 void Form3::xform3_Click()
@@ -322,6 +380,7 @@ void Form3::BeginPractice()
     if (focusWidget() == m_ui->cmdPractise)
         m_ui->Command2->setFocus(Qt::TabFocusReason);
     m_ui->cmdPractise->hide();
+    m_platform.announcer.Say(m_ui->lblMissed->text() + QLatin1Char('.'));
 }
 
 void Form3::EndPractice()
@@ -329,6 +388,7 @@ void Form3::EndPractice()
     if (m_core.EndPractice()) {
         RecordPractice();
         ShowPracticeResult();
+        SayResult();
     }
 }
 
@@ -388,12 +448,14 @@ void Form3::ShowFlagBefore(const std::optional<std::string>& before)
         return;
     }
     m_pictures.ShowSmall(*m_ui->picLastFlag, *before, PreviousFlag);
+    m_ui->picLastFlag->setAccessibleDescription(Text(m_quiz.DescriptionOf(*before)));
     m_ui->lblLastFlag->setText(tr("The flag before was %1.").arg(Text(*before)));
 }
 
 void Form3::ClearFlagBefore()
 {
     FlagPictures::Clear(*m_ui->picLastFlag);
+    m_ui->picLastFlag->setAccessibleDescription(QString());
     m_ui->lblLastFlag->clear();
 }
 
@@ -461,8 +523,11 @@ void Form3::ListFlags(const QString& heading, const std::vector<std::string>& na
     ClearFlags();
     m_ui->lblMissed->setText(heading);
     QListWidget& list = *m_ui->lstMissed;
-    for (const std::string& name : names)
-        m_pictures.ShowListed(*new QListWidgetItem(Text(name), &list), name, ListedFlag);
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(Text(name), &list);
+        item->setData(Qt::AccessibleDescriptionRole, Text(m_quiz.DescriptionOf(name)));
+        m_pictures.ShowListed(*item, name, ListedFlag);
+    }
 }
 
 void Form3::ClearFlags()

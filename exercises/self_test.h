@@ -62,9 +62,9 @@ private:
     void BeginPractice();  // the rest of Practise Missed: a new practice round
     void EndRun();         // after the guard at the end of a run: its result, if not given yet
     void EndPractice();    // likewise at the end of a practice round
-    // After a verdict: the first answer of the question on screen counts; later ones change
-    // nothing.
-    void CountAnswer(bool right);
+    // After a verdict on the answer at `picked`: the first answer of the question on screen
+    // counts; later ones change nothing. The screen reader hears the answer and the score.
+    void CountAnswer(bool right, short picked);
     // The chosen file could not be written: says so, and changes nothing else.
     void SaveFailed(const QString& path);
 
@@ -103,8 +103,11 @@ private:
     void ClearFlags();
     // Practise Missed, with the focus: what a pupil does next is practise the flags just missed.
     void OfferPractice();
+    // The screen reader hears the result line and the flags listed under it.
+    void SayResult();
 
     std::unique_ptr<Ui::Form3> m_ui;
+    QuizState& m_quiz;
     FlagPictures& m_pictures;
     // How alike the list's flags look, from m_pictures; made before the core, which is given it.
     PictureLikeness m_likeness;

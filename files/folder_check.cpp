@@ -1,5 +1,6 @@
 #include "files/folder_check.h"
 
+#include "files/description_file.h"
 #include "files/list_file.h"
 #include "files/visible_text.h"
 
@@ -128,6 +129,13 @@ FolderCheck CheckFolder(const std::filesystem::path& folder, const NameKey& key,
         if (list.failure)
             findings.Add(*list.failure);
         findings.AddNames(list.names);
+        // The descriptions that go with the list, which a lesson goes on without.
+        for (const Failure& problem : ReadDescriptionFile(folder, DescriptionFileFor(reading.fileName),
+                                                          DescriptionFileFor(reading.preferredFileName), key,
+                                                          listLength)
+                                          .problems) {
+            findings.Add(problem);
+        }
     }
 
     PictureFiles pictures(folder, key);

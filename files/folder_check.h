@@ -41,7 +41,8 @@ struct FolderCheck {
 // Contract: each province list is read by ReadListFileContents, as each language's run reads it
 // (Provinces.txt; Provinces_fr.txt in its place where it stands there), its first `listLength`
 // names (QuizState::ListLength); a list of too few names is a problem, and the names it holds are
-// still checked. Each name's picture is found, read and checked by PictureFiles and decoded by
+// still checked. The flag descriptions that go with each list are read by ReadDescriptionFile, and
+// each of their problems is one here; descriptions left out are none. Each name's picture is found, read and checked by PictureFiles and decoded by
 // `decode`; so is its double-size version where one stands beside it, which must also be exactly
 // twice the picture's width and height, as the program needs to show it in the picture's place. A
 // failure met twice (the same file for two languages) is one problem. A `folder` that is not there,

@@ -1,6 +1,7 @@
 #include "platform/desktop_services.h"
 
 #include "platform/failure_note.h"
+#include "platform/spoken_changes.h"
 #include "widgets/layout_scale.h"
 
 #include <QAbstractButton>
@@ -195,9 +196,20 @@ QDateTime DesktopServices::Now()
     return QDateTime::currentDateTime();
 }
 
+DesktopServices::DesktopServices() = default;
+
+DesktopServices::~DesktopServices() = default;
+
+void DesktopServices::Say(const QString& text)
+{
+    if (!m_spoken)
+        m_spoken = MakeSpokenChanges();
+    m_spoken->Say(text);
+}
+
 Platform DesktopServices::Services()
 {
-    return Platform{*this, *this, *this, *this, *this, *this, *this};
+    return Platform{*this, *this, *this, *this, *this, *this, *this, *this};
 }
 
 } // namespace vexlore

@@ -2,7 +2,11 @@
 
 #include "platform/platform.h"
 
+#include <memory>
+
 namespace vexlore {
+
+class SpokenChanges;
 
 // The real services of the desktop the program runs on: Qt's message boxes, ending the process,
 // the desktop's links, detached processes, the host's system information viewer, the clock and
@@ -14,8 +18,12 @@ class DesktopServices : public MessageBoxes,
                         public ProgramLauncher,
                         public SystemInfoViewer,
                         public Clock,
-                        public FileSaver {
+                        public FileSaver,
+                        public Announcer {
 public:
+    DesktopServices();
+    ~DesktopServices() override;
+
     // Message boxes shown with QMessageBox, application-modal, captioned with the application
     // name; each deletes itself once closed.
     void Show(const QString& text, std::function<void()> closed) override;
@@ -44,8 +52,20 @@ public:
     // browser a download (one file per kind).
     void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) override;
 
+    // Speaks through the screen reader as SpokenChanges does, in the way of the system: on the
+    // desktop as a notification of the focused window, which a screen reader speaks as it
+    // appears; in a browser, with Qt's announcement where the Qt has one (6.8), and otherwise as
+    // on the desktop. Needs the QApplication (one file per system).
+    void Say(const QString& text) override;
+
     // These services as the program's Platform.
     Platform Services();
+
+private:
+    // The SpokenChanges of this system (a file per system).
+    static std::unique_ptr<SpokenChanges> MakeSpokenChanges();
+
+    std::unique_ptr<SpokenChanges> m_spoken; // made at the first Say
 };
 
 } // namespace vexlore

@@ -90,6 +90,18 @@ public:
     virtual void Save(const QString& name, const QByteArray& content, std::function<void(const QString& path)> failed) = 0;
 };
 
+// Tells the user's screen reader what has changed on screen, where the focus is not moved to it.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+
+    // Has `text`, a sentence in the program's language, spoken once, without moving the focus:
+    // after what the screen reader says of the focus, and while a message box is up, once it is
+    // closed and the focus is back in a window. The texts said in one handler are spoken
+    // together, in the order said. Shows nothing on screen.
+    virtual void Say(const QString& text) = 0;
+};
+
 // The operating-system services the windows use. The program passes the real ones;
 // tests pass recording fakes.
 struct Platform {
@@ -100,6 +112,7 @@ struct Platform {
     SystemInfoViewer& sysInfo;
     Clock& clock;
     FileSaver& files;
+    Announcer& announcer;
 };
 
 } // namespace vexlore

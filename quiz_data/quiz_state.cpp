@@ -1,5 +1,6 @@
 #include "quiz_data/quiz_state.h"
 
+#include "files/description_file.h"
 #include "files/list_file.h"
 #include "quiz_data/shuffle.h"
 
@@ -28,6 +29,18 @@ void QuizState::ReadProvinceList(std::string_view fileName)
         fileName.remove_prefix(1);
     std::vector<std::string> names = ReadListFile(m_appFolder, fileName, m_preferredList, m_nameKey, ListLength);
     std::move(names.begin(), names.end(), ProvinceNames.begin());
+    m_descriptions = ReadDescriptionFile(m_appFolder, DescriptionFileFor(fileName), DescriptionFileFor(m_preferredList),
+                                         m_nameKey, ListLength)
+                         .texts;
+}
+
+std::string QuizState::DescriptionOf(std::string_view name) const
+{
+    for (std::size_t place = 0; place < m_descriptions.size(); ++place) {
+        if (ProvinceNames.at(place) == name)
+            return m_descriptions[place];
+    }
+    return {};
 }
 
 void QuizState::ShuffleProvinces()

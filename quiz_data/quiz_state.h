@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vexlore {
 
@@ -49,8 +50,14 @@ public:
     // Reads the first 13 items of the list file into ProvinceNames[0..12], through ReadListFile
     // in the application folder: `fileName` ("/Provinces.txt" or "/provinces.txt", the leading
     // slash dropped), or the preferred list in its place. Throws ReadListFile's Failure, and
-    // ProvinceNames is then left as it was.
+    // ProvinceNames is then left as it was. The descriptions that go with the list are read
+    // with it; a fault of theirs leaves flags without one, never stops the exercise.
     void ReadProvinceList(std::string_view fileName);
+
+    // What a screen reader says of the flag of `name`, one of ProvinceNames[0..12]: its text in
+    // the descriptions file that goes with the list read (DescriptionFileFor), read with the list
+    // by ReadProvinceList; "" for another name, or where the file gives none.
+    std::string DescriptionOf(std::string_view name) const;
 
     // A new random order of the 13 list positions into RandomOrder[0..12]; does not seed.
     void ShuffleProvinces();
@@ -75,6 +82,7 @@ private:
     std::string m_preferredList;
     RandomSource& m_random;
     int m_ordersMade = 0;
+    std::vector<std::string> m_descriptions;
 };
 
 } // namespace vexlore

@@ -23,7 +23,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tr
           fonts-dejavu-core)
 case "${1:-}" in
     --test) packages+=(xvfb xauth xdotool openbox python3 python3-xlib dbus-daemon dbus-bin
-                       appstream desktop-file-utils man-db file git dpkg-dev diffoscope-minimal) ;;
+                       appstream desktop-file-utils man-db file git dpkg-dev diffoscope-minimal
+                       orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-pyatspi at-spi2-core) ;;
     --bench) packages+=(libbenchmark-dev libx11-dev xvfb xauth python3) ;;
     --fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db debootstrap

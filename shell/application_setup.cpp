@@ -61,6 +61,9 @@ Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Lan
 {
     const Language language = asked ? *asked : DesktopLanguage();
     InstallTranslations(language, appFolder);
+    // The locale every window and box takes, which is also the language a screen reader is
+    // told the texts are in, so that it speaks them with that language's voice.
+    QLocale::setDefault(QLocale(language == Language::French ? QLocale::French : QLocale::English, QLocale::Canada));
     return language;
 }
 

@@ -26,7 +26,9 @@ void SetUpApplication();
 // of the desktop's language (on Linux and the other Unix systems but macOS from the environment as
 // gettext reads it, GettextLanguages; elsewhere QLocale::system(), which in a browser is the
 // browser's), with Qt's own found as InstallTranslations says, and returns that language: the one
-// whose list the exercises read. Call before any window is built.
+// whose list the exercises read. That language, in Canada, becomes the default QLocale: the
+// locale of every window, and the language the screen reader is told. Call before any window is
+// built.
 Language SetUpLanguage(const std::filesystem::path& appFolder, std::optional<Language> asked);
 
 } // namespace vexlore

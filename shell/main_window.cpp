@@ -15,6 +15,7 @@
 #include "widgets/focus_chain.h"
 #include "widgets/layout_scale.h"
 
+#include <QLocale>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -88,6 +89,8 @@ MDIForm1::MDIForm1(Platform& platform, std::filesystem::path appFolder, NameKey 
       m_pictures(std::move(appFolder), std::move(key))
 {
     m_ui->setupUi(this);
+    // The program's language, which every window inside takes from the frame.
+    setLocale(QLocale());
     // The desktop's frame is left as Qt made it; a browser's loses its window buttons.
     const Qt::WindowFlags frameFlags = FrameWindowFlags(windowFlags());
     if (frameFlags != windowFlags())

@@ -17,7 +17,7 @@ class AppFixture {
 public:
     enum Use {
         ReadOnly, // the default data itself: nothing in it may change
-        Changed,  // a copy of the default list and pictures, for the test to change
+        Changed,  // a copy of the default lists, descriptions and pictures, for the test to change
         Empty,    // an empty folder holding an empty "Pennox"
     };
 
@@ -39,6 +39,8 @@ public:
             return;
         QFile::copy(data + QStringLiteral("/Provinces.txt"), FilePath(QStringLiteral("Provinces.txt")));
         QFile::copy(data + QStringLiteral("/Provinces_fr.txt"), FilePath(QStringLiteral("Provinces_fr.txt")));
+        QFile::copy(data + QStringLiteral("/Descriptions.txt"), FilePath(QStringLiteral("Descriptions.txt")));
+        QFile::copy(data + QStringLiteral("/Descriptions_fr.txt"), FilePath(QStringLiteral("Descriptions_fr.txt")));
         const QDir pictures(data + QStringLiteral("/Pennox"));
         for (const QString& name : pictures.entryList(QDir::Files))
             QFile::copy(pictures.filePath(name), FilePath(QStringLiteral("Pennox/") + name));

@@ -164,6 +164,14 @@ public:
     std::optional<QString> failAt;
 };
 
+// Records what the screen reader is given to say, in order, instead of saying it.
+class RecordingAnnouncer : public vexlore::Announcer {
+public:
+    void Say(const QString& text) override { said << text; }
+
+    QStringList said;
+};
+
 // The fakes wired together as the program's services.
 struct FakePlatform {
     RecordingMessages messages;
@@ -173,5 +181,6 @@ struct FakePlatform {
     FakeSysInfoViewer sysInfo;
     FakeClock clock;
     RecordingSaver files;
-    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo, clock, files};
+    RecordingAnnouncer announcer;
+    vexlore::Platform platform{messages, programEnd, links, programs, sysInfo, clock, files, announcer};
 };

@@ -52,6 +52,8 @@ public:
 
     vexlore::QuizState& Quiz() { return main.window->Quiz(); }
     QStringList& Shown() { return main.fake.messages.shown; }
+    // What the screen reader has been given to say, in order.
+    QStringList& Said() { return main.fake.announcer.said; }
 
     AppFixture app;
     MainWindowDriver main;

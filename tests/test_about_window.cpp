@@ -328,7 +328,8 @@ private slots:
 
         FakePlatform fake;
         fake.programs.startable = {found};
-        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop, fake.clock, fake.files};
+        vexlore::Platform platform{fake.messages, fake.programEnd, fake.links, fake.programs, desktop, fake.clock, fake.files,
+                                   fake.announcer};
         vexlore::frmAbout about(platform, {});
         about.StartSysInfo();
 

@@ -117,6 +117,34 @@ private slots:
         QCOMPARE(learn1.Name(), DefaultNames[2]);
     }
 
+    void nextAndShowNameAreSpoken_data()
+    {
+        QTest::addColumn<bool>("nameShown");
+        QTest::addColumn<QStringList>("said");
+        const QString alberta = "Blue, with a shield: a red cross above snowy mountains, green hills and golden wheat.";
+        QTest::newRow("name shown") << true << QStringList{"Flag 1 of 13: Alberta.", alberta, "Alberta."};
+        QTest::newRow("name hidden") << false << QStringList{"Flag 1 of 13, name hidden.", alberta, "Alberta."};
+    }
+
+    // The place, the name unless it is hidden, and what the flag looks like; Show Name says the
+    // name. The picture carries the description as well, and the focus waits on Next after Start.
+    void nextAndShowNameAreSpoken()
+    {
+        QFETCH(bool, nameShown);
+        QFETCH(QStringList, said);
+        Learn1 learn1;
+        if (!nameShown)
+            learn1.Select("Option2");
+        learn1.Start();
+        QCOMPARE(learn1.form->focusWidget(), learn1.Control<QPushButton>("Command2"));
+        QVERIFY(learn1.Said().isEmpty());
+        learn1.Next();
+        learn1.Click("Command3");
+        QCOMPARE(learn1.Said(), said);
+        QCOMPARE(learn1.Control<QLabel>("Image2")->accessibleDescription(), said[1].chopped(1));
+        QCOMPARE(learn1.Control<QLabel>("Image2")->accessibleName(), QString("Flag"));
+    }
+
     void pictureShowsAtItsOwnSizeFromTheCorner()
     {
         Learn1 learn1;

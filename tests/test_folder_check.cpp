@@ -142,6 +142,17 @@ private slots:
             << QStringList{QStringLiteral("The double-size flag picture \"{Pennox/Alberta@2x.bmp}\" is 177 x 90 "
                                           "pixels, not twice the 177 x 90 of \"{Pennox/Alberta.bmp}\", so it is "
                                           "never shown.")};
+        // The flag descriptions may be left out; a file of them is checked as the list is.
+        QTest::newRow("no flag descriptions")
+            << All({Removed("Descriptions.txt"), Removed("Descriptions_fr.txt")}) << false << QStringList{};
+        QTest::newRow("French descriptions of 12 flags")
+            << Change([](const AppFixture& folder) {
+                   const QByteArray descriptions = folder.ReadFile(QStringLiteral("Descriptions_fr.txt"));
+                   folder.WriteFile(QStringLiteral("Descriptions_fr.txt"),
+                                    descriptions.left(descriptions.lastIndexOf("\n\"") + 1));
+               })
+            << false
+            << QStringList{"The flag descriptions \"{Descriptions_fr.txt}\" hold 12 of the 13 descriptions."};
         // Each language's run fails its own way.
         QTest::newRow("no list at all")
             << All({Removed("Provinces.txt"), Removed("Provinces_fr.txt")}) << false

@@ -175,8 +175,11 @@ void PlayLearn2(KeyboardUser& user, bool random)
                 QVERIFY(SameGroup(user.Focus(), nameOf(slot)));
                 const qsizetype told = user.Shown().size();
                 user.Press(Qt::Key_Space);
-                for (int tries = 1; tries < 4 && user.Shown().size() == told; ++tries)
+                // An arrow moves to the next name; Space tries it.
+                for (int tries = 1; tries < 4 && user.Shown().size() == told; ++tries) {
                     user.Press(Qt::Key_Down);
+                    user.Press(Qt::Key_Space);
+                }
                 user.main.Settle();
             } else {
                 QVERIFY2(user.Reach(flag(slot)), qPrintable(name));

@@ -250,7 +250,8 @@ private slots:
         SetUpApplication();
         FakePlatform fake;
         vexlore::DesktopServices boxes;
-        vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.programs, fake.sysInfo, fake.clock, fake.files};
+        vexlore::Platform platform{boxes, fake.programEnd, fake.links, fake.programs, fake.sysInfo, fake.clock, fake.files,
+                                   fake.announcer};
         vexlore::RunHandler(platform, [&failure] { std::rethrow_exception(failure); });
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);

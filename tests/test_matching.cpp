@@ -701,6 +701,79 @@ private slots:
         QCOMPARE(learn2.Control<QLabel>("lblPage")->text(), QStringLiteral("Page 2 of 3"));
     }
 
+    // A page is heard with its four flags by what they look like and its four names; each pair
+    // tried, wrong or right, is heard too.
+    void pageAndPairsAreSpoken()
+    {
+        Learn2 learn2;
+        learn2.Start();
+        QCOMPARE(learn2.form->focusWidget(), learn2.Control<QPushButton>("Command2"));
+        learn2.Next();
+        QStringList flags;
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!learn2.Flag(i)->accessibleDescription().isEmpty());
+            QCOMPARE(learn2.Image(i)->accessibleDescription(), learn2.Flag(i)->accessibleDescription());
+            flags << QStringLiteral("Flag %1, %2").arg(i + 1).arg(learn2.Flag(i)->accessibleDescription());
+            names << vexlore::Caption(*learn2.NameButton(i));
+        }
+        QCOMPARE(learn2.Flag(0)->accessibleDescription(),
+                 QString("Blue, with a shield: a red cross above snowy mountains, green hills and golden wheat"));
+        QCOMPARE(learn2.Said(), (QStringList{"Page 1 of 3.", "Flags: " + flags.join("; ") + ".", "Names: " + names.join(", ") + "."}));
+
+        learn2.Said().clear();
+        learn2.Click(learn2.Flag(0));
+        learn2.Click(learn2.NameOf(1));
+        learn2.Click(learn2.NameOf(0));
+        QCOMPARE(learn2.Said(), (QStringList{"Flag 1 is not " + learn2.Tag(1) + ".", "1 wrong try.", "Flag 1 is Alberta."}));
+    }
+
+    void arrowsMoveWithoutTrying_data()
+    {
+        QTest::addColumn<bool>("amongFlags");
+        QTest::newRow("among the flags, a name picked") << true;
+        QTest::newRow("among the names, a flag picked") << false;
+    }
+
+    // The arrows move the focus and the selection through the group, round it, and try no
+    // pair; Space, or Enter, tries the one reached.
+    void arrowsMoveWithoutTrying()
+    {
+        QFETCH(bool, amongFlags);
+        Learn2 learn2;
+        learn2.Activate();
+        learn2.Start();
+        learn2.Next();
+        auto* tries = learn2.Control<QLabel>("lblWrongTries");
+        const auto button = [&](int slot) { return amongFlags ? learn2.Flag(slot) : learn2.NameOf(slot); };
+        learn2.Click(amongFlags ? learn2.NameOf(0) : learn2.Flag(0));
+        QRadioButton* from = amongFlags ? learn2.Flag(1) : learn2.NameButton(1);
+        from->setFocus();
+        from->setChecked(true);
+        QWidget* reached = from;
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(reached, Qt::Key_Down);
+            QVERIFY(learn2.form->focusWidget() != reached);
+            reached = learn2.form->focusWidget();
+            QVERIFY(static_cast<QRadioButton*>(reached)->isChecked());
+        }
+        // Three steps down a group of four, round it: the one above the start.
+        QCOMPARE(reached, amongFlags ? learn2.Flag(0) : learn2.NameButton(0));
+        QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
+        QVERIFY(learn2.Shown().size() == 1);
+
+        QTest::keyClick(reached, Qt::Key_Up);
+        QCOMPARE(learn2.form->focusWidget(), amongFlags ? learn2.Flag(3) : learn2.NameButton(3));
+        QTest::keyClick(learn2.form->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(learn2.form->focusWidget(), Qt::Key_Right);
+        QCOMPARE(learn2.form->focusWidget(), from);
+        QCOMPARE(tries->text(), QStringLiteral("0 wrong tries"));
+        QTest::keyClick(from, Qt::Key_Return);
+        const bool match = from == button(0);
+        QCOMPARE(tries->text(), match ? QStringLiteral("0 wrong tries") : QStringLiteral("1 wrong try"));
+        QCOMPARE(learn2.Shown().size(), match ? 2 : 1);
+    }
+
     // A flag picked again after a wrong name is the same wrong try, on the page and in the run.
     void flagPickedAgainIsTheSameTry()
     {

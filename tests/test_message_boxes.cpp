@@ -153,14 +153,14 @@ private slots:
         QTest::newRow("Self Test: Start") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
             << Step([](Program& p) { p.Click("Command1"); }) << MessageText::SelfTestStart << selfTest
-            << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command1"
-            << "answers hidden|||Practise Missed hidden|Command1";
+            << "answers shown|" + learning + " · Question 1 of 13 · 0 right at the first try||Practise Missed hidden|Command2"
+            << "answers hidden|||Practise Missed hidden|Command2";
         // The result stays as the last run's.
         QTest::newRow("Self Test: Start after a run") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2", 14); })
             << Step([](Program& p) { p.Click("Command1"); }) << MessageText::SelfTestStart << selfTest
-            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|Command1"
-            << "answers hidden||Last run: " + learning + ": 0 of 13 right at the first try|Practise Missed hidden|Command1";
+            << "answers shown|" + learning + ": 0 of 13 right at the first try|To practise: 13 flags|Practise Missed shown|Command2"
+            << "answers hidden||Last run: " + learning + ": 0 of 13 right at the first try|Practise Missed hidden|Command2";
         QTest::newRow("Self Test: verdict") << AppFixture::ReadOnly << "xself"
             << Step([](Program& p) { p.Click("Command1"); p.Click("Command2"); })
             << Step([](Program& p) { p.ClickAnswer(true); })

@@ -325,6 +325,50 @@ private slots:
     }
 
     // DefaultNames that differ from the right one only in letter case or a trailing space are wrong.
+    // A question is heard with its answers and their keys and what the flag looks like; a
+    // verdict names the answer picked and, for the first answer, the score; the focus waits on
+    // Next whichever way the answer was picked.
+    void questionAndVerdictsAreSpoken()
+    {
+        SelfTest test;
+        test.Start();
+        QCOMPARE(test.form->focusWidget(), test.Control<QPushButton>("Command2"));
+        test.Next();
+        const QStringList captions = test.Captions();
+        QStringList answers;
+        for (int j = 0; j < 4; ++j) {
+            answers << QStringLiteral("%1 %2").arg(j + 1).arg(captions[j]);
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("%1, %2").arg(j + 1).arg(captions[j]));
+        }
+        const QString alberta = "Blue, with a shield: a red cross above snowy mountains, green hills and golden wheat";
+        QCOMPARE(test.Image()->accessibleDescription(), alberta);
+        QCOMPARE(test.Said(), (QStringList{"Question 1 of 13.", answers.join(", ") + ".", alberta + "."}));
+
+        test.Said().clear();
+        int wrong = 0;
+        while (captions[wrong] == test.RightAnswer())
+            ++wrong;
+        test.Answer(wrong)->setFocus();
+        QTest::keyClick(test.Answer(wrong), Qt::Key_Space);
+        QCOMPARE(test.form->focusWidget(), test.Control<QPushButton>("Command2"));
+        test.Answer("r");
+        QCOMPARE(test.form->focusWidget(), test.Control<QPushButton>("Command2"));
+        QCOMPARE(test.Said(), (QStringList{"Try Again: " + captions[wrong] + ".", test.Score() + ".", "Correct: Alberta."}));
+    }
+
+    // The result is heard with the flags to practise, which the list describes.
+    void resultIsSpoken()
+    {
+        SelfTest test;
+        test.RunMissing({0, 2});
+        QCOMPARE(test.Said().mid(test.Said().size() - 2),
+                 (QStringList{"Alphabetic, the learning order: 11 of 13 right at the first try.",
+                              "To practise: 2 flags: Alberta, Manitoba."}));
+        const auto* list = test.Control<QListWidget>("lstMissed");
+        QCOMPARE(list->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QString("Red, with the Union Flag in the upper corner by the mast, and a shield with a bison"));
+    }
+
     void verdictComparesExactly()
     {
         SelfTest test(false, AppFixture::Changed);
@@ -1051,6 +1095,32 @@ private slots:
         QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Find the flag · Question 2 of 13 · 0 right at the first try"));
     }
 
+    // Finding the flag, the name to find is heard, then the four flags by what they look like,
+    // each with its key; the flag picked is named by the verdict.
+    void flagAnswersAreSpokenByTheirLooks()
+    {
+        SelfTest test;
+        test.Select("optFindFlag");
+        test.Start();
+        test.Next();
+        QStringList flags;
+        int wrong = -1;
+        for (int j = 0; j < 4; ++j) {
+            const QString name = vexlore::Tag(*test.Answer(j));
+            const QString looks = QString::fromStdString(test.Quiz().DescriptionOf(name.toStdString()));
+            QVERIFY(!looks.isEmpty());
+            QCOMPARE(test.Answer(j)->accessibleDescription(), looks);
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("Flag %1").arg(j + 1));
+            flags << QStringLiteral("%1 %2").arg(j + 1).arg(looks);
+            if (name != DefaultNames[0])
+                wrong = j;
+        }
+        QCOMPARE(test.Said(), (QStringList{"Question 1 of 13.", "Find the flag of Alberta.", flags.join("; ") + "."}));
+        test.Said().clear();
+        test.Answer(wrong)->click();
+        QCOMPARE(test.Said().first(), "Try Again: " + vexlore::Tag(*test.Answer(wrong)) + ".");
+    }
+
     // The direction is the window's own, from its opening to its closing: a change takes effect at
     // the next question, as the order does; Start keeps it; a window opened again names the flag.
     void directionTakesEffectAtTheNextQuestion()
@@ -1084,7 +1154,8 @@ private slots:
         QCOMPARE(captions, DefaultNames.mid(1, 4));
         for (int j = 0; j < 4; ++j) {
             QVERIFY(test.Answer(j)->icon().isNull());
-            QCOMPARE(test.Answer(j)->accessibleName(), QString());
+            // A name is read with its key.
+            QCOMPARE(test.Answer(j)->accessibleName(), QStringLiteral("%1, %2").arg(j + 1).arg(test.Answer(j)->text()));
         }
         QCOMPARE(test.Score(), QString::fromUtf8("Alphabetic, the learning order · Both ways · Question 2 of 13 · 0 right at the first try"));
 

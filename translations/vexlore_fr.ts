@@ -533,6 +533,26 @@
             <numerusform>%n essais manqués dans toute la série</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Flags: %1.</source>
+        <translation>Drapeaux&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Names: %1.</source>
+        <translation>Noms&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2.</source>
+        <translation>%1 n’est pas %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 est %2.</translation>
+    </message>
 </context>
 <context>
     <name>vexlore::Form2</name>
@@ -551,6 +571,14 @@
     <message>
         <source>Flag %1 of %2</source>
         <translation>Drapeau %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Flag %1 of %2: %3.</source>
+        <translation>Drapeau %1 sur %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Flag %1 of %2, name hidden.</source>
+        <translation>Drapeau %1 sur %2, nom caché.</translation>
     </message>
 </context>
 <context>
@@ -682,6 +710,30 @@
         </translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2.</source>
+        <translation>Question %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Correct: %1.</source>
+        <translation>Bonne réponse&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Try Again: %1.</source>
+        <translation>Essayez encore&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
         <source>Both ways</source>
         <translation>Les deux sens</translation>
     </message>
@@ -692,6 +744,10 @@
     <message>
         <source>Flag %1</source>
         <translation>Drapeau %1</translation>
+    </message>
+    <message>
+        <source>Find the flag of %1.</source>
+        <translation>Trouvez le drapeau de %1.</translation>
     </message>
     <message>
         <source>The results could not be saved in the file &quot;%1&quot;.</source>
@@ -774,6 +830,33 @@
     <message>
         <source>Start %1 again</source>
         <translation>Relancer %1</translation>
+    </message>
+</context>
+<context>
+    <name>vexlore::ReadDescriptionFile</name>
+    <message>
+        <source>The flag descriptions &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Les descriptions des drapeaux «&#xa0;%1&#xa0;» n’ont pas pu être ouvertes&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Description %1 of &quot;%2&quot; is longer than %3 bytes.</source>
+        <translation>La description %1 de «&#xa0;%2&#xa0;» dépasse %3 octets.</translation>
+    </message>
+    <message>
+        <source>The flag descriptions &quot;%1&quot; hold only %2 of the %3 descriptions: the double quote on line %4 is never closed, so everything after it is read as one.</source>
+        <translation>Les descriptions des drapeaux «&#xa0;%1&#xa0;» n’en contiennent que %2 sur %3&#xa0;: le guillemet de la ligne %4 n’est jamais fermé, et tout ce qui le suit est lu comme une seule description.</translation>
+    </message>
+    <message>
+        <source>The flag descriptions &quot;%1&quot; are in a text encoding that Vexlore does not read. Save them as UTF-8.</source>
+        <translation>Les descriptions des drapeaux «&#xa0;%1&#xa0;» sont dans un codage que Vexlore ne lit pas. Enregistrez-les en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The flag descriptions &quot;%1&quot; could not be read: %2.</source>
+        <translation>Les descriptions des drapeaux «&#xa0;%1&#xa0;» n’ont pas pu être lues&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The flag descriptions &quot;%1&quot; hold %2 of the %3 descriptions.</source>
+        <translation>Les descriptions des drapeaux «&#xa0;%1&#xa0;» en contiennent %2 sur %3.</translation>
     </message>
 </context>
 <context>

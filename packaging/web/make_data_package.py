@@ -5,7 +5,8 @@ in-memory file system before the program starts.
 
     make_data_package.py SOURCE OUTPUT [--checker PROGRAM | --unchecked] [--add NAME=FILE]...
 
-From SOURCE it takes what the program reads there: Provinces.txt, Provinces_fr.txt and Pennox/
+From SOURCE it takes what the program reads there: Provinces.txt, Provinces_fr.txt, the flag
+descriptions (Descriptions.txt, Descriptions_fr.txt) and Pennox/
 (whatever their letter case, as the program matches them), with everything Pennox/ holds, as
 they are. --add puts FILE in the package as NAME (Qt's own French texts,
 translations/qtbase_fr.qm).
@@ -34,7 +35,7 @@ import subprocess
 import sys
 
 MAGIC = b"VXDATA1\n"
-READ_NAMES = ("provinces.txt", "provinces_fr.txt", "pennox")
+READ_NAMES = ("provinces.txt", "provinces_fr.txt", "descriptions.txt", "descriptions_fr.txt", "pennox")
 
 
 def collect(source):

@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
 
     PrintedMessages messages;
     vexlore::DesktopServices desktop;
-    vexlore::Platform platform{messages, desktop, desktop, desktop, desktop, desktop, desktop};
+    vexlore::Platform platform{messages, desktop, desktop, desktop, desktop, desktop, desktop, desktop};
 
     vexlore::frmAbout about(platform, {});
     about.StartSysInfo();
