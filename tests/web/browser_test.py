@@ -263,7 +263,7 @@ def welcome_and_learn1(url, data, shots, logo):
               "Alt, Right, Enter opens Learn 1")
         check(pupil.keys("Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"), "Start shows its box")
         check(pupil.keys("Enter"), "Enter closes the box")
-        check(pupil.keys("Tab", "Space"), "Next answers")
+        check(pupil.keys("Space"), "Next, which has the focus once the box is closed, answers")
         check(find_picture(pupil.screen, picture(data, "Alberta.bmp")) is not None,
               "the flag on screen is the list's first picture, pixel for pixel")
         check(reads(pupil.screen, "eng", "Alberta"), "its name is shown")
@@ -356,7 +356,7 @@ def chromebook(url, shots):
               "Learn 1 opens with every control on screen")
         check(pupil.keys("Shift+Tab", "Space") and reads(pupil.screen, "eng", "Click on NEXT to Continue"),
               "Start, by Space, shows its box")
-        check(pupil.keys("Enter") and pupil.keys("Tab", "Space") and reads(pupil.screen, "eng", "Alberta", "Flag 1 of 13"),
+        check(pupil.keys("Enter") and pupil.keys("Space") and reads(pupil.screen, "eng", "Alberta", "Flag 1 of 13"),
               "Enter closes it, and Next by keys shows the first flag")
         pupil.save(shots, "chromebook_learn1.png")
         check("next" in found and tap(pupil, found["next"])
@@ -398,7 +398,7 @@ def chromebook(url, shots):
         check(opened and all_on_screen(places([on_modes, pupil.screen], "eng"), "Mode", "Alphabetic", "Random",
                                        "Start", "Next"),
               "Self Test opens with every control on screen")
-        check(pupil.keys("Tab", "Space") and pupil.keys("Enter") and pupil.keys("Shift+Tab", "Space")
+        check(pupil.keys("Tab", "Space") and pupil.keys("Enter") and pupil.keys("Space")
               and pupil.keys("1") and pupil.keys("Enter") and reads(pupil.screen, "eng", "Question 1 of 13"),
               "a Self Test question answered by keys, its score line on screen")
         pupil.save(shots, "chromebook_selftest.png")
@@ -415,7 +415,7 @@ def self_test(url, data, shots):
               and reads(pupil.screen, "eng", "Select either ALPHABET or RANDOM", "Click on NEXT to Continue"),
               "Start shows its box")
         check(pupil.keys("Enter"), "Enter closes the box")
-        check(pupil.keys("Shift+Tab", "Space"), "Next shows a question")
+        check(pupil.keys("Space"), "Next, which has the focus once the box is closed, shows a question")
         check(find_picture(pupil.screen, picture(data, "Alberta.bmp")) is not None,
               "the question's flag is the list's first picture")
         check(pupil.keys("1") and any(reads(pupil.screen, "eng", verdict) for verdict in ("Correct", "Try Again")),
@@ -456,9 +456,8 @@ def saved_results(url, data, shots, work):
         check(pupil.keys("Ctrl+F4") and open_self_test(pupil), "the name typed, Self Test closes and opens again")
         # In Random order each question puts its answers in places of its own; in Alphabetic order
         # the right answer keeps its place all run, and the key 1 could be right every time.
-        check(pupil.keys("Space") and pupil.keys("Tab", "Tab", "Space") and pupil.keys("Enter")
-              and pupil.keys("Shift+Tab"),
-              "Space picks Random, the first control; then Start, its box closed, and the focus on Next")
+        check(pupil.keys("Space") and pupil.keys("Tab", "Tab", "Space") and pupil.keys("Enter"),
+              "Space picks Random, the first control; then Start, and its box closed")
         answered = 0
         while answered < len(flags) and pupil.keys("Space") and pupil.keys("1") and pupil.keys("Enter"):
             answered += 1
@@ -544,7 +543,7 @@ def french(url, data, shots):
         check(pupil.keys("Alt", "Right", "Enter") and reads(pupil.screen, "fra", "Suivant"), "Learn 1 opens in French")
         check(pupil.keys("Space") and pupil.keys("Enter"), "Start, and its box closed")
         # Next keeps the keyboard: Space again gives the next flag.
-        check(pupil.keys("Tab", "Space") and pupil.keys("Space") and pupil.keys("Space"), "Next three times")
+        check(pupil.keys("Space") and pupil.keys("Space") and pupil.keys("Space"), "Next three times")
         check(find_picture(pupil.screen, picture(data, "Île-du-Prince-Édouard.bmp")) is not None,
               "the third flag is the French list's third, Île-du-Prince-Édouard")
         pupil.save(shots, "learn1_fr.png")
@@ -565,7 +564,7 @@ def high_density(url, data, shots):
         pupil.keys("Alt", "Right", "Enter")
         pupil.keys("Space")
         pupil.keys("Enter")
-        pupil.keys("Tab", "Space")
+        pupil.keys("Space")
         check(find_picture(pupil.screen, picture(data, "Alberta@2x.bmp")) is not None,
               "at a device pixel ratio of 2 the flag is the @2x picture, pixel for pixel")
         pupil.save(shots, "learn1_2x.png")
@@ -591,7 +590,7 @@ def missing_picture(page, data, packer, shots, work, logo):
         pupil.keys("Alt", "Right", "Enter")
         pupil.keys("Space")
         pupil.keys("Enter")
-        check(pupil.keys("Tab", "Space") and reads(pupil.screen, "eng", "Alberta.bmp"),
+        check(pupil.keys("Space") and reads(pupil.screen, "eng", "Alberta.bmp"),
               "Next shows the failure box naming the missing picture")
         pupil.save(shots, "failure.png")
         press(pupil.browser, "Enter")
@@ -679,11 +678,12 @@ def screen_reader(url, language, expected):
         check(says(nodes, expected["box"]) and named(nodes, "button", ["OK"]),
               "Self Test's box at Start is read, with its OK button")
         pupil.keys("Enter")
-        pupil.keys("Shift+Tab", "Space")
+        pupil.keys("Space")
         nodes = pupil.browser.accessible_nodes()
         answers = [name for role, name, _ in nodes if role == "radio"]
         print(f"      the question's answers, as heard: {answers}")
-        check("Alberta" in answers, "the first question's answers are read by their flags' names, Alberta among them")
+        check(any(re.fullmatch(r"[1-4], Alberta", answer) for answer in answers),
+              "the first question's answers are read by their keys and their flags' names, Alberta among them")
     finally:
         pupil.close()
 
@@ -851,7 +851,7 @@ def first_flag(pupil):
     pupil.keys("Alt", "Right", "Enter")
     pupil.keys("Space")
     pupil.keys("Enter")
-    pupil.keys("Tab", "Space")
+    pupil.keys("Space")
     return pupil.screen
 
 
