@@ -8,6 +8,8 @@ set -euo pipefail
 program=$1
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=key_driver.sh
+source "$(dirname "$0")/key_driver.sh"
 
 need_tools xvfb-run xauth xdotool openbox Xlib
 in_xvfb "$@"
@@ -18,63 +20,10 @@ QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" "$window_manager" 2>/dev/null || true' EXIT
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits until the program has used no processor time for half a second: it has handled every
-# key sent so far. Processor time, not the clock, since the machine may be busy.
-settle() {
-    local last=-1 same=0 now
-    for _ in $(seq 300); do
-        now=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-        if [[ $now == "$last" ]]; then
-            same=$((same + 1))
-            [[ $same -ge 5 ]] && return 0
-        else
-            same=0
-        fi
-        last=$now
-        sleep 0.1
-    done
-    fail "the program did not come to rest"
-}
-
-key() {
-    xdotool key --clearmodifiers "$@"
-    settle
-}
-
-# Whether a message box (captioned with the application title) is open. Qt names a hidden window
-# of its own after the application too: the windows so named at start are not boxes.
-before=""
-boxes() { xdotool search --name '^Vexlore$' 2>/dev/null | grep -vxF -e "${before:-none}" || true; }
-box_open() { [[ -n $(boxes) ]]; }
-
-# Presses Enter on the open message box, once the window manager has shown it and given it the
-# keyboard, and waits until it has gone.
-close_box() {
-    local box=""
-    for _ in $(seq 100); do
-        box=$(boxes | head -n 1)
-        [[ -n $box && $(xdotool getactivewindow 2>/dev/null) == "$box" ]] && break
-        sleep 0.1
-    done
-    [[ -n $box ]] || fail "the message box was not shown"
-    key Return
-    box_open && fail "the message box did not close on Enter"
-    return 0
-}
-
-wait_for_title() {
-    find_window 20 "^$1\$" >/dev/null || fail "no window titled '$1'"
-}
-
 wait_for_title 'MDIForm1.*'
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^MDIForm1' | head -n 1)"
 settle
-before=$(xdotool search --name '^Vexlore$' 2>/dev/null || true)
+notice_hidden_windows
 
 # Alt reaches the menu bar; "Learn 2" is its third command.
 key alt

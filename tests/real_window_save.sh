@@ -9,6 +9,8 @@ set -euo pipefail
 program=$1
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=key_driver.sh
+source "$(dirname "$0")/key_driver.sh"
 
 need_tools xvfb-run xauth xdotool openbox Xlib
 in_xvfb "$@"
@@ -22,57 +24,6 @@ env -u XDG_CONFIG_HOME -u XDG_DOCUMENTS_DIR HOME="$home" LANG=en_US.UTF-8 LANGUA
     QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" "$window_manager" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits until the program has used no processor time for half a second: it has handled every
-# key sent so far.
-settle() {
-    local last=-1 same=0 now
-    for _ in $(seq 300); do
-        now=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-        if [[ $now == "$last" ]]; then
-            same=$((same + 1))
-            [[ $same -ge 5 ]] && return 0
-        else
-            same=0
-        fi
-        last=$now
-        sleep 0.1
-    done
-    fail "the program did not come to rest"
-}
-
-key() {
-    xdotool key --clearmodifiers "$@"
-    settle
-}
-
-# Whether a message box (captioned with the application title) is open; the hidden windows Qt
-# names after the application at start are not boxes.
-before=""
-boxes() { xdotool search --name '^Vexlore$' 2>/dev/null | grep -vxF -e "${before:-none}" || true; }
-box_open() { [[ -n $(boxes) ]]; }
-
-close_box() {
-    local box=""
-    for _ in $(seq 100); do
-        box=$(boxes | head -n 1)
-        [[ -n $box && $(xdotool getactivewindow 2>/dev/null) == "$box" ]] && break
-        sleep 0.1
-    done
-    [[ -n $box ]] || fail "the message box was not shown"
-    key Return
-    box_open && fail "the message box did not close on Enter"
-    return 0
-}
-
-wait_for_title() {
-    find_window 20 "^$1\$" >/dev/null || fail "no window titled '$1'"
-}
 
 # Waits for the save dialog to be shown with the keyboard.
 wait_for_dialog() {
@@ -103,7 +54,7 @@ close_self_test() {
 wait_for_title 'MDIForm1.*'
 xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^MDIForm1' | head -n 1)"
 settle
-before=$(xdotool search --name '^Vexlore$' 2>/dev/null || true)
+notice_hidden_windows
 
 # The window opens on its first control; Shift+Tab goes back to the last one shown, the name.
 open_self_test
