@@ -227,6 +227,9 @@ QMdiSubWindow* MDIForm1::AddChild(std::unique_ptr<QWidget> form, Frame frame, St
     QMdiSubWindow* subWindow = frame == Frame::FixedDialog ? new FixedSizeSubWindow(flags)
                                                            : new QMdiSubWindow(nullptr, flags);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Tab goes from the form's last control to its first, never to the window itself, which a
+    // screen reader would read as a window and nothing more.
+    subWindow->setFocusPolicy(Qt::ClickFocus);
     if (frame == Frame::Sizable)
         AddCloseKey(*subWindow);
     QWidget& content = *form;

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "quiz_data/quiz_state.h"
 #include "quiz_data/session_record.h"
+#include "widgets/accessible_roles.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -87,6 +88,7 @@ private:
     void QueueChromeUpdate();
     void UpdateChrome();
 
+    AccessibleRoles m_roles;
     std::unique_ptr<Ui::MDIForm1> m_ui;
     Platform& m_platform;
     QuizState m_quiz;

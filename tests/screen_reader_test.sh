@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays the three exercises by keys with the Orca screen reader reading, in English and in French,
-# in a real X window under Xvfb with a window manager and an accessibility bus of its own: a Learn 1
-# run (a flag with its name, one with its name hidden, then Show Name), a Self Test run whose
-# first question is answered wrong then right, to its result, and a page of Learn 2. Orca speaks
-# through speech-dispatcher and espeak-ng into a null sound device; what it says is read from its
-# debug log, printed, and checked for each change. Needs orca, speech-dispatcher, espeak-ng.
+# in a real X window under Xvfb with a window manager and an accessibility bus of its own: Help's
+# link, a Learn 1 run (a flag with its name, one with its name hidden, then Show Name), a Self Test
+# run whose first question is answered wrong then right, to its result, and a page of Learn 2.
+# Orca speaks through speech-dispatcher and espeak-ng into a null sound device; what it says is
+# read from its debug log, printed, and checked for each change, and for nothing read where
+# nothing changed. Needs orca, speech-dispatcher, espeak-ng.
 set -euo pipefail
 program=$1
 data=$(dirname "$0")/../data
@@ -13,6 +14,12 @@ source "$(dirname "$0")/x_session.sh"
 
 need_tools xvfb-run xauth xdotool openbox Xlib orca speech-dispatcher espeak-ng dbus-run-session
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIPPED: python3-pyatspi is not installed"; exit 77; }
+# Orca will not start while another Orca of the same user runs: one check at a time on a machine,
+# the others waiting for it (the lock is held until the last process of the check ends).
+if [[ -z ${VEXLORE_IN_XVFB:-} ]]; then
+    exec 9>"${TMPDIR:-/tmp}/vexlore-orca-$(id -u).lock"
+    flock -w 480 9 || { echo "FAIL: another Orca check kept this machine's Orca for 8 minutes"; exit 1; }
+fi
 in_xvfb "$@"
 # A session bus of its own, where the accessibility bus starts and ends with the check.
 if [[ -z ${VEXLORE_IN_BUS:-} ]]; then
@@ -54,6 +61,8 @@ pids+=("$window_manager")
 log=$work/orca.log
 orca --disable braille --disable braille-monitor --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
+sleep 1
+kill -0 "${pids[-1]}" 2>/dev/null || { echo "FAIL: Orca did not start:"; cat "$work/orca.out"; exit 1; }
 
 # Waits until Orca's log has not grown for 0.8 s: Orca has taken in what the program told it.
 settle() {
@@ -81,15 +90,17 @@ key() {
 }
 
 # Alt to the menu bar, pressed again when the first did not reach it (Qt opens the menu bar on
-# the key's release, which a window that has only just been activated may not get).
+# the key's release, which a window that has only just been activated may not get). The menu bar
+# is reached when Orca has read one of its menus (its log names what it reads by role): anything
+# else it says meanwhile may be a change still being spoken from the key before.
+menus_read() { grep -a -c "generation for \[menu item |" "$log" || true; }
 menu() {
-    local before said
+    local before
     for _ in 1 2 3; do
-        before=$(said_lines)
+        before=$(menus_read)
         key alt
         for _ in $(seq 10); do
-            said=$(spoken "$before")
-            [[ -n $said ]] && return 0
+            [[ $(menus_read) -gt $before ]] && return 0
             flush
         done
     done
@@ -129,10 +140,40 @@ for answer in (questions[-1].split(", ") if questions else []):
     done
 }
 
-# Whether Orca said `text`; a no-break space (French before a colon) counts as a space.
+# Whether Orca said `text`; a no-break space (French before a colon) counts as a space. (grep
+# reads to the end: with -q it would stop at the first match and end sed with a broken pipe.)
 expect() {
     local transcript=$1 text=$2
-    sed 's/\xc2\xa0/ /g' <<<"$transcript" | grep -a -qF -- "$text" || fail "Orca did not say: $text"
+    sed 's/\xc2\xa0/ /g' <<<"$transcript" | grep -a -F -- "$text" >/dev/null || fail "Orca did not say: $text"
+}
+
+# Quiet where nothing changed: once a box is closed, Orca reads the frame it comes back to (as it
+# reads any window that becomes active) and then the control with the focus, nothing between
+# them (not the frame's area, "layered pane", nor the child window's title); and a group's name
+# is read once, as the focus enters it ("Select Mode panel."), never again as the label of its
+# options.
+expect_quiet() {
+    local transcript=$1
+    /usr/bin/python3 - "$transcript" <<'PY' || fail "Orca read more than what changed"
+import re, sys
+lines = sys.argv[1].split("\n")
+faults = []
+for i, line in enumerate(lines):
+    if line == "layered pane":
+        faults.append("%d: %s" % (i, line))
+    if line.endswith(" panel.") and i + 1 < len(lines) and lines[i + 1] == line[: -len(" panel.")] + ".":
+        faults.append("%d: %s / %s" % (i, line, lines[i + 1]))
+    if line == "OK push button." and i + 2 < len(lines):
+        after = lines[i + 1 : i + 3]
+        if not re.fullmatch(r"MDIForm1 - \[\w+\] frame\.", after[0]) or not after[1].endswith(" button."):
+            faults.append("%d: after a box: %s" % (i, " / ".join(after)))
+boxes = lines.count("OK push button.")
+if boxes < 5:
+    faults.append("only %d boxes closed" % boxes)
+for fault in faults:
+    print("  " + fault)
+sys.exit(1 if faults else 0)
+PY
 }
 
 settle
@@ -161,6 +202,11 @@ for language in en fr; do
     xdotool windowactivate --sync "$frame"
     settle
 
+    # Help, which opens on its link, then its own Exit.
+    menu
+    key Return
+    menu
+    key Return
     # Learn 1: Start, its box closed by Enter, the focus on Next; a flag, the name hidden, a
     # flag, Show Name; then Exit.
     menu
@@ -201,5 +247,7 @@ for language in en fr; do
     expect "$transcript" "$result"
     expect "$transcript" "$missed"
     expect "$transcript" "notification $page"
+    expect "$transcript" "/Catalog/catalog.htm link."
+    expect_quiet "$transcript"
 done
-echo "PASS: Orca said every change, in English and in French"
+echo "PASS: Orca said every change and nothing that did not change, in English and in French"

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <utility>
+
 using vexlore::MDIForm1;
 
 namespace {
@@ -448,6 +450,46 @@ private slots:
             }
         }
         QVERIFY(named > 0);
+    }
+
+    void tabNeverStopsOnAWindow_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("backwards");
+        for (const auto& [name, command] : {std::pair{"Help", Help}, {"Learn 1", Learn1}, {"Learn 2", Learn2},
+                                            {"Self Test", SelfTest}, {"About", About}}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Tab").arg(QLatin1String(name)))) << int(command) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Shift+Tab").arg(QLatin1String(name)))) << int(command) << true;
+        }
+    }
+
+    // Tab and Shift+Tab go round a window's controls and past its ends to the other end, never
+    // to the window itself, which a screen reader reads as a window and nothing more.
+    void tabNeverStopsOnAWindow()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, backwards);
+        KeyboardUser user;
+        user.Choose(command);
+        QWidget* form = user.main.Current()->widget();
+        QWidget* first = user.Focus();
+        QVERIFY(first && form->isAncestorOf(first));
+        // Every control the focus passes, also on its way to the next: a screen reader reads each.
+        QStringList passed;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+                if (now && !form->isAncestorOf(now))
+                    passed << QString::fromLatin1(now->metaObject()->className()) + ' ' + now->objectName();
+            });
+        bool cameBack = false;
+        for (int presses = 0; presses < 30; ++presses) {
+            user.Press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            cameBack = cameBack || user.Focus() == first;
+        }
+        disconnect(watch);
+        QCOMPARE(passed, QStringList());
+        QVERIFY(form->isAncestorOf(user.Focus()));
+        QVERIFY(cameBack);
     }
 
     // Keys 1 to 4 select Self Test's answers from top to bottom and give their verdicts as clicks
