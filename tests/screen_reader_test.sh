@@ -32,6 +32,17 @@ cleanup() {
     local spd
     spd=$(pgrep -f "$work/run/speech-dispatcher" || true)
     kill "${pids[@]}" $spd 2>/dev/null || true
+    # Every process of the check holds the lock above, and Orca may not end when asked: it is
+    # made to after 5 s, so that the next check gets its turn.
+    local process
+    for process in "${pids[@]}" $spd; do
+        for _ in $(seq 50); do
+            kill -0 "$process" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$process" 2>/dev/null || true
+    done
+    wait "${pids[@]}" 2>/dev/null || true
     [[ -n ${VEXLORE_ORCA_LOG:-} ]] && cp "$log" "$VEXLORE_ORCA_LOG"
     rm -rf "$work"
 }
@@ -40,6 +51,7 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [[ -f ${log:-} ]] && { echo "--- Orca said:"; spoken "${from:-0}"; }
+    [[ -s ${work:-}/orca.out ]] && { echo "--- Orca wrote:"; cat "$work/orca.out"; }
     exit 1
 }
 
