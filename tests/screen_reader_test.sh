@@ -19,6 +19,11 @@ need_tools xvfb-run xauth xdotool openbox Xlib orca speech-dispatcher espeak-ng 
 if [[ -z ${VEXLORE_IN_XVFB:-} ]]; then
     exec 9>"${TMPDIR:-/tmp}/vexlore-orca-$(id -u).lock"
     flock -w 480 9 || { echo "FAIL: another Orca check kept this machine's Orca for 8 minutes"; exit 1; }
+    # With every other check done, an Orca still running is the user's own screen reader.
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "SKIPPED: Orca is running for this user already, and it runs once per user"
+        exit 77
+    fi
 fi
 in_xvfb "$@"
 # A session bus of its own, where the accessibility bus starts and ends with the check.
