@@ -56,3 +56,17 @@ close_box() {
 wait_for_title() {
     find_window 20 "^$1\$" >/dev/null || fail "no window titled '$1'"
 }
+
+# Exit on the open window's menu closes it; the main menu's Exit, its sixth command, ends the
+# program. Sets `status` to the program's exit status.
+exit_by_menu() {
+    key alt Return
+    wait_for_title 'MDIForm1 - \[Welcome\]'
+    xdotool key --clearmodifiers alt Right Right Right Right Right Return
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end on Exit"
+    wait "$pid" && status=0 || status=$?
+}

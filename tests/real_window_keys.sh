@@ -64,15 +64,7 @@ key Return
 box_open || fail "no 'Press Start to Continue' after three pages"
 close_box
 
-# Exit closes Learn 2; the main menu's Exit, its sixth command, ends the program.
-key alt Return
-wait_for_title 'MDIForm1 - \[Welcome\]'
-xdotool key --clearmodifiers alt Right Right Right Right Right Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on Exit"
-wait "$pid" && status=0 || status=$?
+# Exit closes Learn 2; the main menu's Exit ends the program.
+exit_by_menu
 echo "$matched pairs matched by keys; exit status $status"
 [[ $matched -eq 4 && $status -eq 0 ]]

@@ -120,14 +120,6 @@ written=$(cd "$home" && find . -mindepth 1 -type f | grep -vxF -e "./Documents/$
 [[ -z $written ]] || fail "written in HOME besides the page: $written"
 [[ -f $home/.config/QtProject.conf ]] && echo "Qt's save dialog noted its last folder in ~/.config/QtProject.conf"
 
-key alt Return
-wait_for_title 'MDIForm1 - \[Welcome\]'
-xdotool key --clearmodifiers alt Right Right Right Right Right Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on Exit"
-wait "$pid" && status=0 || status=$?
+exit_by_menu
 echo "results saved by keys and opened; a save that could not write told once; exit status $status"
 [[ $status -eq 0 ]]

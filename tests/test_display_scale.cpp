@@ -67,6 +67,20 @@ QImage PictureFile(const AppFixture& app, const QString& relative)
     return Pixels(picture);
 }
 
+// Writes a double-size Manitoba that is all green, which the real flag never is: a flag drawn
+// from it is told from one drawn from the normal picture by its colour alone.
+void WriteGreenDoubleManitoba(AppFixture& app)
+{
+    QImage green(PictureFile(app, Manitoba).size() * 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!green.save(&buffer, "BMP"))
+        qFatal("cannot write the green Manitoba");
+    app.WriteFile(ManitobaDouble, bytes);
+}
+
 // A picture of width x height pixels in four quarters of the four colours `colours` (top left,
 // top right, bottom left, bottom right), as a PNG file.
 QByteArray Quarters(QSize size, const std::array<QRgb, 4>& colours)
@@ -264,14 +278,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         FormDriver<vexlore::Form3> selfTest("xself", false, AppFixture::Changed);
-        // A double-size Manitoba that is all green, which the real flag never is.
-        QImage green(PictureFile(selfTest.app, Manitoba).size() * 2, QImage::Format_RGB32);
-        green.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(green.save(&buffer, "BMP"));
-        selfTest.app.WriteFile(ManitobaDouble, bytes);
+        WriteGreenDoubleManitoba(selfTest.app);
         // Every pixel of the flag is green; the room around it, where there is any, is empty.
         const auto allGreen = [](const QPixmap& pixmap) {
             const QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -321,14 +328,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         FormDriver<vexlore::Form3> selfTest("xself", false, AppFixture::Changed);
-        // A double-size Manitoba that is all green, which the real flag never is.
-        QImage green(PictureFile(selfTest.app, Manitoba).size() * 2, QImage::Format_RGB32);
-        green.fill(Qt::green);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(green.save(&buffer, "BMP"));
-        selfTest.app.WriteFile(ManitobaDouble, bytes);
+        WriteGreenDoubleManitoba(selfTest.app);
 
         MoveToScreen(selfTest.main, ratio);
         selfTest.Open();
