@@ -114,12 +114,19 @@ menus_read() { grep -a -c "generation for \[menu item |" "$log" || true; }
 menu() {
     local before
     for _ in 1 2 3; do
+        # Orca's log is written in blocks: what it read before the key is pushed out first, or a
+        # menu it read then would be taken for the menu bar reached now.
+        flush
+        settle
         before=$(menus_read)
         key alt
-        for _ in $(seq 10); do
+        # A busy machine's Orca may take seconds to read it.
+        for _ in $(seq 30); do
             [[ $(menus_read) -gt $before ]] && return 0
             flush
         done
+        # Alt again would close a menu bar reached after all: Escape leaves it first.
+        key Escape
     done
     fail "Alt did not reach the menu bar"
 }
