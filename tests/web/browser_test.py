@@ -77,6 +77,12 @@ def reads(image, language, *expected):
     return not missing
 
 
+# The page's text once the program has ended, else null. Page.navigate answers before the page
+# is loaded: until it is, the blank page before it has neither the screen nor the note.
+ENDED_TEXT = ("document.getElementById('note') !== null && document.getElementById('screen') === null ? "
+              "document.getElementById('note').innerText : null")
+
+
 class Pupil:
     """One fresh start of the page in its own browser, used by keys."""
 
@@ -125,8 +131,7 @@ class Pupil:
         return ImageChops.difference(self.screen, before).getbbox() is not None
 
     def ended_page(self):
-        return self.browser.evaluate("document.getElementById('screen') === null ? "
-                                     "document.getElementById('note').innerText : null")
+        return self.browser.evaluate(ENDED_TEXT)
 
     def save(self, folder, name):
         path = os.path.join(folder, name)
@@ -825,8 +830,7 @@ def ended_page(browser, seconds=30):
     """The page's text once the program has ended or could not start."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        text = browser.evaluate("document.getElementById('screen') === null ? "
-                                "document.getElementById('note').innerText : null")
+        text = browser.evaluate(ENDED_TEXT)
         if text is not None:
             return text
         time.sleep(0.1)
