@@ -54,8 +54,8 @@ public:
 
     // Speaks through the screen reader as SpokenChanges does, in the way of the system: on the
     // desktop as a notification of the focused window, which a screen reader speaks as it
-    // appears; in a browser, with Qt's announcement where the Qt has one (6.8), and otherwise as
-    // on the desktop. Needs the QApplication (one file per system).
+    // appears; in a browser, as the words of the page's live region, replaced for each
+    // announcement. Needs the QApplication (one file per system).
     void Say(const QString& text) override;
 
     // These services as the program's Platform.

@@ -273,7 +273,7 @@ KEYS = {
     "Right": dict(name="ArrowRight", key_code=39),
     "Left": dict(name="ArrowLeft", key_code=37),
     "Down": dict(name="ArrowDown", key_code=40),
-    "1": dict(name="1", text="1", code="Digit1", key_code=49),
+    **{digit: dict(name=digit, text=digit, code=f"Digit{digit}", key_code=ord(digit)) for digit in "1234"},
     "Ctrl+F4": dict(name="F4", code="F4", key_code=115, modifiers=2),
 }
 

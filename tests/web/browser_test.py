@@ -77,6 +77,12 @@ def reads(image, language, *expected):
     return not missing
 
 
+# The page's text once the program has ended, else null. Page.navigate answers before the page
+# is loaded: until it is, the blank page before it has neither the screen nor the note.
+ENDED_TEXT = ("document.getElementById('note') !== null && document.getElementById('screen') === null ? "
+              "document.getElementById('note').innerText : null")
+
+
 class Pupil:
     """One fresh start of the page in its own browser, used by keys."""
 
@@ -125,8 +131,7 @@ class Pupil:
         return ImageChops.difference(self.screen, before).getbbox() is not None
 
     def ended_page(self):
-        return self.browser.evaluate("document.getElementById('screen') === null ? "
-                                     "document.getElementById('note').innerText : null")
+        return self.browser.evaluate(ENDED_TEXT)
 
     def save(self, folder, name):
         path = os.path.join(folder, name)
@@ -688,6 +693,73 @@ def screen_reader(url, language, expected):
         pupil.close()
 
 
+def live_regions(browser):
+    """The words of each of the page's live regions, where a screen reader hears what has changed."""
+    return browser.evaluate("""[...document.querySelectorAll('[aria-live]:not([aria-live="off"]), [role=status], [role=alert]')]
+        .map(element => element.textContent)""")
+
+
+def spoken(browser):
+    return " | ".join(live_regions(browser))
+
+
+def spoken_after(pupil, keys, start):
+    """What the live regions hold once `keys` are pressed and they begin with `start`, or what
+    they hold after ten seconds."""
+    for key in keys:
+        pupil.keys(key)
+    deadline = time.monotonic() + 10
+    while not spoken(pupil.browser).startswith(start) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    text = spoken(pupil.browser)
+    print(f"      heard: {text!r}")
+    return text
+
+
+def spoken_changes(url, query, expected):
+    """With Qt's switch for screen readers pressed, what each window says has changed reaches a
+    live region of the page, in the pupil's language: Learn 1's flag, Learn 2's page, and Self
+    Test's verdicts on a wrong and on a right answer."""
+    pupil = Pupil(url + query)
+    try:
+        check(pupil.browser.switch_on_screen_reader() is not None, "the screen reader's switch is pressed")
+        text = spoken_after(pupil, ("Alt", "Right", "Enter", "Space", "Enter", "Space"), expected["flag"])
+        check(text.startswith(expected["flag"]), f"Learn 1's Next is heard: {expected['flag']!r}")
+        pupil.keys("Ctrl+F4")
+        text = spoken_after(pupil, ("Alt", "Right", "Right", "Enter", "Enter"), expected["page"])
+        check(text.startswith(expected["page"]), f"Learn 2's page is heard: {expected['page']!r}")
+        pupil.keys("Ctrl+F4")
+        pupil.keys("Alt", "Right", "Right", "Right", "Enter")
+        pupil.keys("Tab", "Tab", "Space")
+        pupil.keys("Enter")
+        text = spoken_after(pupil, ("Space",), expected["question"])
+        check(text.startswith(expected["question"]), f"Self Test's question is heard: {expected['question']!r}")
+        # The question is heard with its answers by their keys: "1 New Brunswick, 2 ...".
+        answers = dict(re.findall(r"\b([1-4]) ([^,.]+)", text[len(expected["question"]):]))
+        right = [key for key, name in answers.items() if name == "Alberta"]
+        if not check(len(answers) == 4 and len(right) == 1, f"the question is heard with its four answers ({answers})"):
+            return
+        keys = list(answers)
+        wrong = next(key for key in keys if key != right[0])
+        heard = expected["wrong"] + answers[wrong] + "."
+        text = spoken_after(pupil, (wrong, "Enter"), heard)
+        check(text.startswith(heard), f"a wrong answer is heard once its box is closed: {heard!r}")
+        text = spoken_after(pupil, (right[0], "Enter"), expected["right"])
+        check(text.startswith(expected["right"]), f"the right answer is heard once its box is closed: {expected['right']!r}")
+        check(len(live_regions(pupil.browser)) == 1, "the page has one live region, whose words are replaced")
+    finally:
+        pupil.close()
+
+
+# What the page's live region begins with, in each language.
+SPOKEN = [
+    ("", dict(flag="Flag 1 of 13: Alberta.", page="Page 1 of 3.", question="Question 1 of 13.",
+              wrong="Try Again: ", right="Correct: Alberta.")),
+    ("?lang=fr", dict(flag="Drapeau 1 sur 13\u00a0: Alberta.", page="Page 1 sur 3.", question="Question 1 sur 13.",
+                      wrong="Essayez encore\u00a0: ", right="Bonne réponse\u00a0: Alberta.")),
+]
+
+
 def copy_page(page, work, name):
     """A copy of the page's folder of its own, which a check may change."""
     folder = os.path.join(work, name)
@@ -758,8 +830,7 @@ def ended_page(browser, seconds=30):
     """The page's text once the program has ended or could not start."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        text = browser.evaluate("document.getElementById('screen') === null ? "
-                                "document.getElementById('note').innerText : null")
+        text = browser.evaluate(ENDED_TEXT)
         if text is not None:
             return text
         time.sleep(0.1)
@@ -943,6 +1014,8 @@ def main():
             ("a high-density screen", lambda: high_density(server.url, options.data, options.shots)),
             *[(f"the screen reader's tree in {language}", lambda language=language, expected=expected:
                 screen_reader(server.url, language, expected)) for language, expected in SCREEN_READER],
+            *[(f"what the screen reader hears change{query and ', ' + query}", lambda query=query, expected=expected:
+                spoken_changes(server.url, query, expected)) for query, expected in SPOKEN],
             *[(f"loading words, {language}{query}", lambda row=row: loading_words(server.url, *row[:2], *row[2:]))
               for row in LOADING for language, query in [row[:2]]],
             *[(f"the language from the address, {language}{query}", lambda row=row: language_from_address(server.url, *row))
